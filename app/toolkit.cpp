@@ -1,0 +1,221 @@
+#include "app/toolkit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace tk {
+
+QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+QColor toQColor(Color color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// Collects background writes and shows them together, no more often than
+// the screen refreshes: a write after a quiet spell shows on the next pass
+// of the event loop, writes in quick succession wait for the next frame.
+class BackColorFrames : public QObject {
+ public:
+  static BackColorFrames& instance() {
+    static BackColorFrames* frames = new BackColorFrames;  // lives as long as the process
+    return *frames;
+  }
+
+  void request(BackColored& target) {
+    if (!target.pending_) {
+      target.pending_ = true;
+      pending_.push_back(&target);
+    }
+    if (!timer_.isActive()) {
+      const qint64 sinceLast = sinceLastShow_.isValid() ? sinceLastShow_.elapsed() : kFrameMs;
+      timer_.start(int(std::max<qint64>(0, kFrameMs - sinceLast)));
+    }
+  }
+
+  void forget(BackColored& target) {
+    std::erase(pending_, &target);
+  }
+
+  void showPending() {
+    timer_.stop();
+    sinceLastShow_.start();
+    std::vector<BackColored*> targets;
+    targets.swap(pending_);
+    for (BackColored* target : targets) {
+      target->pending_ = false;
+      target->showBackColor();
+    }
+  }
+
+ private:
+  static constexpr qint64 kFrameMs = 16;
+
+  BackColorFrames() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { showPending(); });
+  }
+
+  QTimer timer_;
+  QElapsedTimer sinceLastShow_;
+  std::vector<BackColored*> pending_;
+};
+
+void BackColored::setBackColor(Color color) {
+  back_ = color;
+  BackColorFrames::instance().request(*this);
+}
+
+void BackColored::showPending() { BackColorFrames::instance().showPending(); }
+
+BackColored::~BackColored() {
+  if (pending_) BackColorFrames::instance().forget(*this);
+}
+
+void BackColored::showBackColor() {
+  QPalette palette = self_.palette();
+  palette.setColor(QPalette::Window, toQColor(back_));
+  self_.setPalette(palette);
+}
+
+Surface::Surface(QWidget* parent) : QWidget(parent), BackColored(static_cast<QWidget&>(*this)) {}
+
+void Surface::addLine(int x1, int y1, int x2, int y2) {
+  lines_.append(QLine(pixels(x1), pixels(y1), pixels(x2), pixels(y2)));
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+  // The background is painted here rather than through the palette: a
+  // palette change on this widget would travel to every control on it.
+  QPainter painter(this);
+  painter.fillRect(event->rect(), toQColor(backColor()));
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+  painter.drawLines(lines_);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent), BackColored(static_cast<QWidget&>(*this)) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& caption) {
+  if (caption == text()) return;
+  setText(caption);
+  if (onChange) onChange();
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent), BackColored(static_cast<QWidget&>(*this)) {
+  setAutoFillBackground(true);
+  // toggled, unlike clicked, also comes when code changes the state, and
+  // only when the state really changes.
+  connect(this, &QCheckBox::toggled, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void Button::paintEvent(QPaintEvent*) {
+  // A stock push button keeps its caption on one line; tall buttons here
+  // carry captions such as "Roll them all" that must wrap. The frame, focus
+  // and pressed look stay the style's; only the caption is laid out here.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+
+  QRect area = rect().adjusted(2, 1, -2, -1);
+  if (isDown() || isChecked()) {
+    area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
+  style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), caption,
+                        QPalette::ButtonText);
+}
+
+std::optional<std::int16_t> typedCharacter(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Delete) return std::nullopt;
+  const QString text = event.text();
+  if (!text.isEmpty()) {
+    const char16_t code = text.at(0).unicode();
+    if (code == 0x7F) return std::nullopt;  // X11 gives Delete this text
+    return static_cast<std::int16_t>(code);
+  }
+  if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A &&
+      event.key() <= Qt::Key_Z) {
+    return static_cast<std::int16_t>(event.key() - Qt::Key_A + 1);
+  }
+  return std::nullopt;
+}
+
+TextBox::TextBox(int maxLength, QWidget* parent) : QLineEdit(parent) { setMaxLength(maxLength); }
+
+bool TextBox::event(QEvent* event) {
+  // A line edit claims keys such as Ctrl+C, Ctrl+X and Ctrl+A for itself;
+  // here a key that a menu command of this window carries stays the
+  // command's, as everywhere else in the window.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    const auto actions = window()->findChildren<QAction*>();
+    const bool claimed = std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
+      return action->shortcut() == pressed;
+    });
+    if (claimed) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (const auto typed = typedCharacter(*event)) {
+    std::int16_t code = *typed;
+    if (onKeyPress) onKeyPress(code);
+    if (code == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (onTick) onTick();
+  });
+}
+
+void Timer::setInterval(int milliseconds) {
+  interval_ = milliseconds;
+  if (milliseconds == 0)
+    timer_.stop();
+  else
+    timer_.start(milliseconds);
+}
+
+void ModalMessages::exclaim(QWidget* owner, const QString& prompt) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramTitle), prompt,
+                  QMessageBox::Ok, owner);
+  box.exec();
+}
+
+}  // namespace tk
