@@ -1,0 +1,186 @@
+// The main window as its user meets it: its frame and start state, every
+// control where the layout puts it, the menus, the keyboard, Exit.
+#include "dice_window/layout.h"
+#include "support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace testing;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsBlankWithFocusOnCoin();
+  void frameIsFixedWithoutControlBox();
+  void controlsStandWhereTheLayoutPutsThem();
+  void everyOneLineCaptionFits();
+  void tabCyclesInTabIndexOrder();
+  void menusCarryCaptionsShortcutsAndStates();
+  void functionKeysRollTheirDice_data();
+  void functionKeysRollTheirDice();
+  void f10RunsNothing();
+  void exitEndsFromButtonAltXAndCtrlX();
+  void ctrlCInTheSidesBoxIsTheCustomRoll();
+};
+
+void MainWindowTest::startsBlankWithFocusOnCoin() {
+  Fixture f;
+  QCOMPARE(QApplication::focusWidget(), f.w.Command[1]);
+  QCOMPARE(f.cells(), QStringList(8, QString()));
+  QCOMPARE(f.display(), QString());
+  QCOMPARE(f.w.Label5->caption(), QString());
+  QCOMPARE(f.w.Text1->text(), QString());
+  QCOMPARE(f.w.windowTitle(), QStringLiteral("Morvane v3.1"));
+  QCOMPARE(f.w.Timer1->interval(), 0);
+}
+
+void MainWindowTest::frameIsFixedWithoutControlBox() {
+  Fixture f;
+  const Qt::WindowFlags flags = f.w.windowFlags();
+  QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+  QCOMPARE(f.w.client->size(), QSize(337, 327));
+  QCOMPARE(f.w.minimumSize(), f.w.maximumSize());
+  QCOMPARE(f.w.client->mapToGlobal(QPoint(0, 0)), QPoint(88, 114));
+  QCOMPARE(tk::toQColor(f.w.client->backColor()), QColor(128, 128, 128));
+  QCOMPARE(f.w.client->lines().size(), 44);
+}
+
+void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
+  Fixture f;
+  for (const auto& row : layout::kControls) {
+    const QString name = QString::fromLatin1(row.name.data(), row.name.size());
+    auto* widget = f.w.client->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->geometry(), tk::twipsRect(row.left, row.top, row.width, row.height));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      QCOMPARE(button->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+    if (auto* label = qobject_cast<tk::Label*>(widget)) {
+      QCOMPARE(label->caption(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+      QCOMPARE(label->backColor(), row.back);
+    }
+  }
+  QCOMPARE(f.w.Check1->backColor(), layout::kGrey);
+  QCOMPARE(f.w.Text1->maxLength(), 3);
+}
+
+void MainWindowTest::everyOneLineCaptionFits() {
+  Fixture f;
+  for (auto* label : f.w.client->findChildren<tk::Label*>()) {
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->caption()) <= label->width(),
+             qPrintable(label->caption()));
+  }
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 13}) {
+    auto* button = f.w.Command[n];
+    const QString caption = button->text().remove(QLatin1Char('&'));
+    QVERIFY2(button->fontMetrics().horizontalAdvance(caption) < button->width(), qPrintable(caption));
+  }
+}
+
+void MainWindowTest::tabCyclesInTabIndexOrder() {
+  Fixture f;
+  QList<QWidget*> expected;
+  for (int n = 1; n <= 12; ++n) expected << f.w.Command[n];
+  expected << f.w.Command[14] << f.w.Command[13] << f.w.Text1 << f.w.Check1;
+  for (int n = 15; n <= 38; ++n) expected << f.w.Command[n];
+  expected << f.w.Command[1];
+
+  for (int i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected[i]);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), f.w.Command[38]);
+}
+
+void MainWindowTest::menusCarryCaptionsShortcutsAndStates() {
+  Fixture f;
+  const auto menus = f.w.menuBar()->actions();
+  QCOMPARE(menus.size(), int(layout::kMenus.size()));
+  for (int m = 0; m < menus.size(); ++m) {
+    const auto& row = layout::kMenus[m];
+    QCOMPARE(menus[m]->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+    const auto items = menus[m]->menu()->actions();
+    QCOMPARE(items.size(), int(row.items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+      const auto& item = row.items[i];
+      QCOMPARE(items[i]->isSeparator(), item.caption == "-");
+      if (items[i]->isSeparator()) continue;
+      QCOMPARE(items[i]->text(), QString::fromUtf8(item.caption.data(), item.caption.size()));
+      QCOMPARE(items[i]->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut.data(), item.shortcut.size())));
+    }
+  }
+  // After start-up the totaler is on: only "Off" can be chosen.
+  QVERIFY(!f.w.mnuOn->isEnabled());
+  QVERIFY(f.w.mnuOff->isEnabled());
+  QCOMPARE(f.w.menuItem("mnuCustom")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  QCOMPARE(f.w.menuItem("mnuRandom")->shortcut(), QKeySequence(Qt::Key_F11));
+}
+
+void MainWindowTest::functionKeysRollTheirDice_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("cell");
+  QTest::addColumn<QString>("shown");  // for a draw of 0.5
+  QTest::newRow("F1 coin") << int(Qt::Key_F1) << 0 << "Tails";
+  QTest::newRow("F2 d4") << int(Qt::Key_F2) << 1 << "3";
+  QTest::newRow("F3 d6") << int(Qt::Key_F3) << 2 << "4";
+  QTest::newRow("F4 d8") << int(Qt::Key_F4) << 3 << "5";
+  QTest::newRow("F5 d10") << int(Qt::Key_F5) << 4 << "6";
+  QTest::newRow("F6 d12") << int(Qt::Key_F6) << 5 << "7";
+  QTest::newRow("F7 d20") << int(Qt::Key_F7) << 6 << "11";
+  QTest::newRow("F8 d100") << int(Qt::Key_F8) << 7 << "51";
+}
+
+void MainWindowTest::functionKeysRollTheirDice() {
+  QFETCH(int, key);
+  QFETCH(int, cell);
+  QFETCH(QString, shown);
+  Fixture f;
+  f.t.random.script({0.5f});
+  f.press(key);
+  QStringList expected(8, QString());
+  expected[cell] = shown;
+  QCOMPARE(f.cells(), expected);
+  QCOMPARE(f.t.random.log, QStringList({"reseed", "draw"}));
+}
+
+void MainWindowTest::f10RunsNothing() {
+  Fixture f;
+  f.w.Label1[3]->setCaption(QStringLiteral("5"));
+  f.press(Qt::Key_F10);
+  QCOMPARE(f.cell(3), QStringLiteral("5"));
+  QVERIFY(f.t.random.log.isEmpty());
+}
+
+void MainWindowTest::exitEndsFromButtonAltXAndCtrlX() {
+  Fixture f;
+  f.click(12);
+  QCOMPARE(f.t.ends, 1);
+  f.press(Qt::Key_X, Qt::AltModifier);  // an access key clicks after a visible press
+  QTRY_COMPARE(f.t.ends, 2);
+  f.w.Timer1->setInterval(1);  // no difference while the colors cycle
+  f.press(Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(f.t.ends, 3);
+  QVERIFY(f.t.messages.prompts.isEmpty());
+}
+
+void MainWindowTest::ctrlCInTheSidesBoxIsTheCustomRoll() {
+  Fixture f;
+  f.w.Text1->setFocus();
+  QTest::keyClicks(f.w.Text1, QStringLiteral("20"));
+  f.t.random.script({0.5f});
+  QTest::keyClick(f.w.Text1, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(f.w.Label5->caption(), QStringLiteral("11"));
+  QCOMPARE(f.w.Text1->text(), QStringLiteral("20"));
+  // Ctrl+X stays Exit there too, and the digits are not cut.
+  QTest::keyClick(f.w.Text1, Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(f.t.ends, 1);
+  QCOMPARE(f.w.Text1->text(), QStringLiteral("20"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
