@@ -20,7 +20,8 @@ frmKestrin3About::frmKestrin3About(QWidget* parent)
   setFixedSize(tk::pixels(kClientWidth), tk::pixels(kClientHeight));
   setGeometry(tk::pixels(kClientLeft), tk::pixels(kClientTop), width(), height());
 
-  Label1 = new QLabel(QStringLiteral("Morvane v3.1\nDice, a running total and a few colors. "
+  Label1 = new QLabel(QStringLiteral("Morvane v3.1\n"
+                                     "A coin, seven dice and a running total, in colors of your choosing.\n"
                                      "Thank god for caffien."),
                       this);
   Label1->setObjectName(QStringLiteral("Label1"));

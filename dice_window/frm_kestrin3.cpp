@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+// The icons and the About picture are compiled into this static library,
+// where nothing else would pull their registration into the program.
+static void registerResources() { Q_INIT_RESOURCE(resources); }
+
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -40,6 +44,7 @@ QFont layoutFont() {
 
 frmKestrin3::frmKestrin3(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
+  registerResources();
   // A title bar with the caption alone: no close, minimize or maximize
   // button and no system menu.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

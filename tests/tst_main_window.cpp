@@ -3,6 +3,7 @@
 #include "dice_window/layout.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@ class MainWindowTest : public QObject {
   void controlsStandWhereTheLayoutPutsThem();
   void everyOneLineCaptionFits();
   void tabCyclesInTabIndexOrder();
+  void screenReadersReadWhatUsersSee();
   void menusCarryCaptionsShortcutsAndStates();
   void functionKeysRollTheirDice_data();
   void functionKeysRollTheirDice();
@@ -48,6 +50,9 @@ void MainWindowTest::frameIsFixedWithoutControlBox() {
   QCOMPARE(f.w.client->mapToGlobal(QPoint(0, 0)), QPoint(88, 114));
   QCOMPARE(tk::toQColor(f.w.client->backColor()), QColor(128, 128, 128));
   QCOMPARE(f.w.client->lines().size(), 44);
+  const auto iconSizes = f.w.windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
 }
 
 void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
@@ -95,6 +100,23 @@ void MainWindowTest::tabCyclesInTabIndexOrder() {
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   QCOMPARE(QApplication::focusWidget(), f.w.Command[38]);
+}
+
+void MainWindowTest::screenReadersReadWhatUsersSee() {
+  Fixture f;
+  f.t.random.script({0.0f});
+  f.click(3);
+  auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+  auto role = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); };
+  QCOMPARE(name(f.w.Command[9]), QStringLiteral("Roll them all"));
+  QCOMPARE(role(f.w.Command[9]), QAccessible::Button);
+  QCOMPARE(name(f.w.Command[14]), QStringLiteral("Clear totaler"));
+  QCOMPARE(name(f.w.Label1[2]), QStringLiteral("1"));
+  QCOMPARE(role(f.w.Label1[2]), QAccessible::StaticText);
+  QCOMPARE(name(f.w.Check1), QStringLiteral("Enabled"));
+  QCOMPARE(role(f.w.Check1), QAccessible::CheckBox);
+  QVERIFY(QAccessible::queryAccessibleInterface(f.w.Check1)->state().checked);
+  QCOMPARE(role(f.w.Text1), QAccessible::EditableText);
 }
 
 void MainWindowTest::menusCarryCaptionsShortcutsAndStates() {
