@@ -1,0 +1,336 @@
+// The Color menu and the Psycho menu: the eight fixed colors and "Random"
+// on the window's client area and the five controls that share its grey,
+// what they leave alone, what the screen shows, and the color timer with
+// its speeds, its ticks and Stop.
+#include "support.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+
+using namespace testing;
+
+namespace {
+
+constexpr tk::Color kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
+                    kYellow = 0x0000FFFF, kOrange = 0x000080FF, kPurple = 0x00800080, kGrey = 0x00808080;
+
+QString hex(tk::Color color) { return QStringLiteral("0x%1").arg(color, 6, 16, QLatin1Char('0')).toUpper(); }
+
+// The six things a color command paints, in the order it paints them.
+QList<tk::BackColored*> targets(frmKestrin3& w) {
+  return {w.client, w.Label6, w.Label3, w.Label4, w.Check1, w.Label7};
+}
+
+QStringList targetColors(frmKestrin3& w) {
+  QStringList colors;
+  for (auto* target : targets(w)) colors << hex(target->backColor());
+  return colors;
+}
+
+QStringList allSix(tk::Color color) { return QStringList(6, hex(color)); }
+
+// The cells, the total display and the custom result keep their white.
+QStringList whiteFields(frmKestrin3& w) {
+  QStringList colors;
+  for (auto* cell : w.Label1) colors << hex(cell->backColor());
+  colors << hex(w.Label2->backColor()) << hex(w.Label5->backColor());
+  return colors;
+}
+
+// What a color command must not touch, as one comparable list.
+QStringList everythingButColors(frmKestrin3& w) {
+  QStringList state;
+  for (auto* cell : w.Label1) state << cell->caption();
+  for (auto* label : {w.Label2, w.Label3, w.Label4, w.Label5, w.Label6, w.Label7})
+    state << label->objectName() + "=" + label->caption();
+  state << "Check1=" + w.Check1->text() + QString::number(w.Check1->value());
+  state << QStringLiteral("Label2 hidden=%1").arg(w.Label2->isHidden());
+  state << QStringLiteral("RunningTotal=%1").arg(w.RunningTotal);
+  state << "Text1=" + w.Text1->text();
+  state << QStringLiteral("mnuOn=%1 mnuOff=%2").arg(w.mnuOn->isEnabled()).arg(w.mnuOff->isEnabled());
+  state << QStringLiteral("Timer1=%1").arg(w.Timer1->interval());
+  QWidget* focus = QApplication::focusWidget();
+  state << "focus=" + (focus ? focus->objectName() : QString());
+  return state;
+}
+
+// Paints a color other than `color` by the menu first, so that a command
+// that paints nothing cannot pass.
+void paintOtherThan(Fixture& f, tk::Color color) {
+  const bool white = color == kWhite;
+  f.w.menuItem(white ? "mnuGrey" : "mnuWhite")->trigger();
+  QCOMPARE(targetColors(f.w), allSix(white ? kGrey : kWhite));
+}
+
+// Hands the same draw to every tick until the test changes it.
+void drawForEveryTick(Fixture& f, float draw) { f.t.random.queued.assign(100000, draw); }
+
+bool logIsReseedDrawPairs(const QStringList& log) {
+  if (log.size() % 2 != 0) return false;
+  for (int i = 0; i < log.size(); i += 2) {
+    if (log[i] != QLatin1String("reseed") || log[i + 1] != QLatin1String("draw")) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class ColorsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void colorCommandPaintsAllSixTargets_data();
+  void colorCommandPaintsAllSixTargets();
+  void randomPicksByItsOwnTable_data();
+  void randomPicksByItsOwnTable();
+  void colorCommandsTouchNothingElse_data();
+  void colorCommandsTouchNothingElse();
+  void screenShowsTheChosenColor_data();
+  void screenShowsTheChosenColor();
+  void screenFollowsWithoutBeingForced();
+
+  void speedCommandsSetTheTimerInterval_data();
+  void speedCommandsSetTheTimerInterval();
+  void nothingRecolorsByItselfAfterStartUp();
+  void ticksRunRandomUntilStopAndASpeedRestartsThem();
+};
+
+void ColorsTest::colorCommandPaintsAllSixTargets_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<tk::Color>("value");
+  QTest::newRow("Ctrl+F1 White") << int(Qt::Key_F1) << "mnuWhite" << kWhite;
+  QTest::newRow("Ctrl+F2 Red") << int(Qt::Key_F2) << "mnuRed" << kRed;
+  QTest::newRow("Ctrl+F3 Green") << int(Qt::Key_F3) << "mnuGreen" << kGreen;
+  QTest::newRow("Ctrl+F4 Blue") << int(Qt::Key_F4) << "mnuBlue" << kBlue;
+  QTest::newRow("Ctrl+F5 Yellow") << int(Qt::Key_F5) << "mnuYellow" << kYellow;
+  QTest::newRow("Ctrl+F6 Orange") << int(Qt::Key_F6) << "mnuOrange" << kOrange;
+  QTest::newRow("Ctrl+F7 Purple") << int(Qt::Key_F7) << "mnuPurple" << kPurple;
+  QTest::newRow("Ctrl+F8 Grey") << int(Qt::Key_F8) << "mnuGrey" << kGrey;
+}
+
+void ColorsTest::colorCommandPaintsAllSixTargets() {
+  QFETCH(int, key);
+  QFETCH(QString, item);
+  QFETCH(tk::Color, value);
+  Fixture f;
+  const QStringList white(10, hex(kWhite));
+  QCOMPARE(whiteFields(f.w), white);
+
+  paintOtherThan(f, value);
+  f.press(key, Qt::ControlModifier);
+  QCOMPARE(targetColors(f.w), allSix(value));
+  QCOMPARE(whiteFields(f.w), white);
+
+  // The same again from the menu, and a second time over itself.
+  paintOtherThan(f, value);
+  f.w.menuItem(qPrintable(item))->trigger();
+  QCOMPARE(targetColors(f.w), allSix(value));
+  f.w.menuItem(qPrintable(item))->trigger();
+  QCOMPARE(targetColors(f.w), allSix(value));
+  QCOMPARE(whiteFields(f.w), white);
+
+  // A fixed color neither re-seeds nor draws.
+  QCOMPARE(f.t.random.log, QStringList());
+}
+
+void ColorsTest::randomPicksByItsOwnTable_data() {
+  QTest::addColumn<float>("draw");
+  QTest::addColumn<tk::Color>("value");
+  QTest::newRow("0 Red") << 0.0f << kRed;
+  QTest::newRow("0.124999 Red") << 0.124999f << kRed;
+  QTest::newRow("0.125 Yellow") << 0.125f << kYellow;
+  QTest::newRow("0.25 Green") << 0.25f << kGreen;
+  QTest::newRow("0.375 Grey") << 0.375f << kGrey;
+  QTest::newRow("0.5 Purple") << 0.5f << kPurple;
+  QTest::newRow("0.625 Blue") << 0.625f << kBlue;
+  QTest::newRow("0.75 Orange") << 0.75f << kOrange;
+  QTest::newRow("0.875 White") << 0.875f << kWhite;
+  QTest::newRow("below 1 White") << std::nextafter(1.0f, 0.0f) << kWhite;
+}
+
+void ColorsTest::randomPicksByItsOwnTable() {
+  QFETCH(float, draw);
+  QFETCH(tk::Color, value);
+  Fixture f;
+
+  paintOtherThan(f, value);
+  f.t.random.script({draw});
+  f.press(Qt::Key_F9, Qt::ControlModifier);
+  QCOMPARE(targetColors(f.w), allSix(value));
+  QCOMPARE(f.t.random.log, QStringList({"reseed", "draw"}));
+  QCOMPARE(f.t.random.seeds, QList<float>({f.t.clock.now}));
+
+  paintOtherThan(f, value);
+  f.t.random.script({draw});
+  f.w.menuItem("mnuRandColor")->trigger();
+  QCOMPARE(targetColors(f.w), allSix(value));
+  QCOMPARE(f.t.random.log, QStringList({"reseed", "draw", "reseed", "draw"}));
+  QCOMPARE(whiteFields(f.w), QStringList(10, hex(kWhite)));
+}
+
+void ColorsTest::colorCommandsTouchNothingElse_data() {
+  QTest::addColumn<bool>("totalerOn");
+  QTest::newRow("totaler on") << true;
+  QTest::newRow("totaler off") << false;
+}
+
+void ColorsTest::colorCommandsTouchNothingElse() {
+  QFETCH(bool, totalerOn);
+  Fixture f;
+  // Results in every cell, a total, digits in the sides box.
+  f.t.random.script({0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f});
+  f.press(Qt::Key_F9);
+  QTest::keyClicks(f.w.Text1, QStringLiteral("42"));
+  if (!totalerOn) f.w.mnuOff->trigger();
+  QCOMPARE(f.w.Text1->text(), QStringLiteral("42"));
+  QVERIFY(f.w.RunningTotal != 0);
+  QCOMPARE(f.w.Label2->isHidden(), !totalerOn);
+  const QStringList before = everythingButColors(f.w);
+
+  int changes = 0, clicks = 0;
+  const auto change = f.w.Label2->onChange;
+  const auto click = f.w.Check1->onClick;
+  f.w.Label2->onChange = [&] { ++changes; if (change) change(); };
+  f.w.Check1->onClick = [&] { ++clicks; if (click) click(); };
+
+  for (int key = Qt::Key_F1; key <= Qt::Key_F8; ++key) {
+    f.press(key, Qt::ControlModifier);
+    QCOMPARE(everythingButColors(f.w), before);
+  }
+  QCOMPARE(targetColors(f.w), allSix(kGrey));
+  f.t.random.script({0.0f});
+  f.press(Qt::Key_F9, Qt::ControlModifier);
+  QCOMPARE(targetColors(f.w), allSix(kRed));
+  QCOMPARE(everythingButColors(f.w), before);
+
+  QCOMPARE(changes, 0);
+  QCOMPARE(clicks, 0);
+  QVERIFY(f.t.messages.prompts.isEmpty());
+}
+
+void ColorsTest::screenShowsTheChosenColor_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<tk::Color>("value");
+  QTest::newRow("White") << "mnuWhite" << kWhite;
+  QTest::newRow("Red") << "mnuRed" << kRed;
+  QTest::newRow("Green") << "mnuGreen" << kGreen;
+  QTest::newRow("Blue") << "mnuBlue" << kBlue;
+  QTest::newRow("Yellow") << "mnuYellow" << kYellow;
+  QTest::newRow("Orange") << "mnuOrange" << kOrange;
+  QTest::newRow("Purple") << "mnuPurple" << kPurple;
+  QTest::newRow("Grey") << "mnuGrey" << kGrey;
+}
+
+void ColorsTest::screenShowsTheChosenColor() {
+  QFETCH(QString, item);
+  QFETCH(tk::Color, value);
+  Fixture f;
+  tk::BackColored::showPending();
+  const QColor textBoxBase = f.w.Text1->palette().color(QPalette::Base);
+  const QColor buttonFace = f.w.Command[1]->palette().color(QPalette::Button);
+
+  paintOtherThan(f, value);
+  tk::BackColored::showPending();
+  f.w.menuItem(qPrintable(item))->trigger();
+  tk::BackColored::showPending();
+  QCoreApplication::processEvents();
+
+  const QColor shown = tk::toQColor(value);
+  for (QWidget* control : {static_cast<QWidget*>(f.w.Label6), static_cast<QWidget*>(f.w.Label3),
+                           static_cast<QWidget*>(f.w.Label4), static_cast<QWidget*>(f.w.Check1),
+                           static_cast<QWidget*>(f.w.Label7)}) {
+    QVERIFY2(control->autoFillBackground(), qPrintable(control->objectName()));
+    QCOMPARE(control->palette().color(QPalette::Window), shown);
+  }
+  QCOMPARE(f.w.client->grab().toImage().pixelColor(2, 2), shown);
+
+  for (auto* field : f.w.Label1) QCOMPARE(field->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(f.w.Label2->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(f.w.Label5->palette().color(QPalette::Window), QColor(Qt::white));
+  QCOMPARE(f.w.Text1->palette().color(QPalette::Base), textBoxBase);
+  QCOMPARE(f.w.Command[1]->palette().color(QPalette::Button), buttonFace);
+}
+
+void ColorsTest::screenFollowsWithoutBeingForced() {
+  Fixture f;
+  f.press(Qt::Key_F4, Qt::ControlModifier);
+  QTRY_COMPARE(f.w.Label6->palette().color(QPalette::Window), tk::toQColor(kBlue));
+  QTRY_COMPARE(f.w.client->grab().toImage().pixelColor(2, 2), tk::toQColor(kBlue));
+}
+
+void ColorsTest::speedCommandsSetTheTimerInterval_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<int>("interval");
+  QTest::newRow("Stop") << "mnuStop" << 0;
+  QTest::newRow("WiReD") << "mnuWired" << 1;
+  QTest::newRow("Tazmanian Devil") << "mnuTaz" << 10;
+  QTest::newRow("Too Much Sugar") << "mnuSugar" << 100;
+  QTest::newRow("Drowsy") << "mnuZZZ" << 1000;
+  QTest::newRow("Eventual") << "mnudead" << 10000;
+}
+
+void ColorsTest::speedCommandsSetTheTimerInterval() {
+  QFETCH(QString, item);
+  QFETCH(int, interval);
+  Fixture f;
+  // From another speed, so that the command has something to change.
+  const char* other = interval == 10000 ? "mnuZZZ" : "mnudead";
+  f.w.menuItem(other)->trigger();
+  QCOMPARE(f.w.Timer1->interval(), interval == 10000 ? 1000 : 10000);
+
+  f.w.menuItem(qPrintable(item))->trigger();
+  QCOMPARE(f.w.Timer1->interval(), interval);
+  // The command only sets the speed: no color is drawn by the command itself.
+  QCOMPARE(f.t.random.log, QStringList());
+  QCOMPARE(targetColors(f.w), allSix(kGrey));
+
+  f.w.menuItem("mnuStop")->trigger();
+  QCOMPARE(f.w.Timer1->interval(), 0);
+}
+
+void ColorsTest::nothingRecolorsByItselfAfterStartUp() {
+  Fixture f;
+  QTest::qWait(50);
+  QCOMPARE(f.w.Timer1->interval(), 0);
+  QCOMPARE(targetColors(f.w), allSix(kGrey));
+  QCOMPARE(f.t.random.log, QStringList());
+}
+
+void ColorsTest::ticksRunRandomUntilStopAndASpeedRestartsThem() {
+  Fixture f;
+  drawForEveryTick(f, 0.5f);  // Purple
+  f.w.menuItem("mnuTaz")->trigger();
+  QTRY_VERIFY(f.t.random.log.size() >= 6);
+  QVERIFY2(logIsReseedDrawPairs(f.t.random.log), qPrintable(f.t.random.log.join(' ')));
+  QCOMPARE(targetColors(f.w), allSix(kPurple));
+
+  // A color picked while the colors cycle lasts only until the next tick.
+  f.press(Qt::Key_F3, Qt::ControlModifier);
+  QCOMPARE(targetColors(f.w), allSix(kGreen));
+  QTRY_COMPARE(targetColors(f.w), allSix(kPurple));
+
+  // Each tick draws afresh: the color follows the draws.
+  drawForEveryTick(f, 0.0f);  // Red
+  QTRY_COMPARE(targetColors(f.w), allSix(kRed));
+
+  f.w.menuItem("mnuStop")->trigger();
+  QCOMPARE(f.w.Timer1->interval(), 0);
+  QVERIFY(logIsReseedDrawPairs(f.t.random.log));
+  const qsizetype entries = f.t.random.log.size();
+  drawForEveryTick(f, 0.875f);  // White, were anything to draw
+  QTest::qWait(50);
+  QCOMPARE(f.t.random.log.size(), entries);
+  QCOMPARE(targetColors(f.w), allSix(kRed));
+
+  f.w.menuItem("mnuWired")->trigger();
+  QTRY_COMPARE(targetColors(f.w), allSix(kWhite));
+  QVERIFY(f.t.random.log.size() > entries);
+  f.w.menuItem("mnuStop")->trigger();
+  QVERIFY(logIsReseedDrawPairs(f.t.random.log));
+}
+
+QTEST_MAIN(ColorsTest)
+#include "tst_colors.moc"
