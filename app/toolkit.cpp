@@ -143,7 +143,9 @@ void Button::paintEvent(QPaintEvent*) {
     area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
-  int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+  // Wrapping lays the text out anew at every paint: only tall buttons pay for it.
+  if (area.height() >= 2 * fontMetrics().height()) flags |= Qt::TextWordWrap;
   if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
   style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), caption,
                         QPalette::ButtonText);

@@ -2,6 +2,7 @@
 // bare Qt window (the floor), and the color timer at its fastest speed.
 //
 //   kestrin3_bench [runs]      runs: start-ups of each, alternating (at least 11)
+//   kestrin3_bench wired       only the color timer (for a profiler)
 //
 // Start-up is measured from just before the process is started to its main
 // window's first paint; memory is the resident set at that paint. "WiReD"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -63,13 +65,7 @@ void row(const char* what, double program, double floor, const char* unit, const
               program / floor, target);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const int runs = std::max(11, argc > 1 ? std::atoi(argv[1]) : 11);
-  const QString dir = QCoreApplication::applicationDirPath();
-
+void startUps(const QString& dir, int runs) {
   std::vector<double> programMs, floorMs;
   std::vector<long> programKb, floorKb;
   startOnce(dir + "/probe_kestrin3");  // warm the file cache for both
@@ -85,6 +81,16 @@ int main(int argc, char** argv) {
   std::printf("%-28s %10s %10s %-4s %7s\n", "", "kestrin3", "floor", "", "ratio");
   row("start-up to first paint", median(programMs), median(floorMs), "ms", "<= 1.10x");
   row("resident memory, shown", double(median(programKb)), double(median(floorKb)), "kB", "<= 1.10x");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const bool wiredOnly = argc > 1 && std::strcmp(argv[1], "wired") == 0;
+  const int runs = std::max(11, argc > 1 ? std::atoi(argv[1]) : 11);
+  const QString dir = QCoreApplication::applicationDirPath();
+  if (!wiredOnly) startUps(dir, runs);
 
   frmKestrin3 window;
   window.show();
