@@ -99,8 +99,17 @@ void Surface::paintEvent(QPaintEvent* event) {
   // palette change on this widget would travel to every control on it.
   QPainter painter(this);
   painter.fillRect(event->rect(), toQColor(backColor()));
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-  painter.drawLines(lines_);
+  const QColor ink = palette().color(QPalette::WindowText);
+  for (const QLine& line : lines_) {
+    // Level and upright lines, all of ours, are filled as one-pixel
+    // rectangles: the same pixels as a cosmetic pen, at a fraction of the cost.
+    if (line.dx() == 0 || line.dy() == 0) {
+      painter.fillRect(QRect(line.p1(), line.p2()).normalized(), ink);
+    } else {
+      painter.setPen(QPen(ink, 0));
+      painter.drawLine(line);
+    }
+  }
 }
 
 Label::Label(QWidget* parent) : QLabel(parent), BackColored(static_cast<QWidget&>(*this)) {
@@ -128,15 +137,37 @@ CheckBox::CheckBox(const QString& caption, QWidget* parent)
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void Button::paintEvent(QPaintEvent*) {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  // A button looks the same whatever is behind it, yet it is repainted with
+  // every change of the window's background. Its picture is kept, so that a
+  // repaint is one copy rather than a bevel and a text layout.
+  const Look look{int(option.state), int(option.features), size(), devicePixelRatioF(),
+                  option.palette.cacheKey(), option.text};
+  if (picture_.isNull() || !(look == look_)) {
+    picture_ = QPixmap(size() * look.ratio);
+    picture_.setDevicePixelRatio(look.ratio);
+    picture_.fill(Qt::transparent);
+    QPainter painter(&picture_);
+    paintButton(painter, option);
+    look_ = look;
+  }
+  QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void Button::changeEvent(QEvent* event) {
+  // The font and the style are not part of the look compared above.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) picture_ = QPixmap();
+  QPushButton::changeEvent(event);
+}
+
+void Button::paintButton(QPainter& painter, QStyleOptionButton option) const {
   // A stock push button keeps its caption on one line; tall buttons here
   // carry captions such as "Roll them all" that must wrap. The frame, focus
   // and pressed look stay the style's; only the caption is laid out here.
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
   const QString caption = option.text;
   option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
+  style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 
   QRect area = rect().adjusted(2, 1, -2, -1);
   if (isDown() || isChecked()) {
@@ -144,9 +175,9 @@ void Button::paintEvent(QPaintEvent*) {
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
   int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-  // Wrapping lays the text out anew at every paint: only tall buttons pay for it.
   if (area.height() >= 2 * fontMetrics().height()) flags |= Qt::TextWordWrap;
   if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
+  painter.setFont(font());
   style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), caption,
                         QPalette::ButtonText);
 }
@@ -201,17 +232,34 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 Timer::Timer(QObject* parent) : QObject(parent) {
   timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    if (onTick) onTick();
-  });
+  connect(&timer_, &QTimer::timeout, this, [this] { serveDueTicks(); });
 }
 
 void Timer::setInterval(int milliseconds) {
   interval_ = milliseconds;
-  if (milliseconds == 0)
+  ++generation_;
+  if (milliseconds == 0) {
     timer_.stop();
-  else
-    timer_.start(milliseconds);
+    return;
+  }
+  started_.start();
+  served_ = 0;
+  timer_.start(milliseconds);
+}
+
+void Timer::serveDueTicks() {
+  // The platform's timer wakes us late now and then, and at short intervals
+  // often: every tick that fell due since the last wake is served now, so
+  // that the interval holds on average. After a long stall only the last
+  // few are served; the rest are dropped rather than run in a burst.
+  constexpr qint64 kMostAtOnce = 16;
+  const qint64 due = started_.nsecsElapsed() / (qint64(interval_) * 1'000'000);
+  served_ = std::max(served_, due - kMostAtOnce);
+  const int generation = generation_;
+  while (served_ < due && generation == generation_) {
+    ++served_;
+    if (onTick) onTick();
+  }
 }
 
 void ModalMessages::exclaim(QWidget* owner, const QString& prompt) {

@@ -20,8 +20,10 @@
 // shortcuts dead while a modal window is active).
 #include <QCheckBox>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QTimer>
@@ -31,6 +33,8 @@
 #include <optional>
 
 class QKeyEvent;
+class QPainter;
+class QStyleOptionButton;
 
 namespace tk {
 
@@ -121,6 +125,22 @@ class Button : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void paintButton(QPainter& painter, QStyleOptionButton option) const;
+
+  // What the kept picture was painted for.
+  struct Look {
+    int state = 0, features = 0;
+    QSize size;
+    qreal ratio = 1;
+    qint64 palette = 0;
+    QString text;
+    bool operator==(const Look&) const = default;
+  };
+  Look look_;
+  QPixmap picture_;
 };
 
 // The character code a key press types, as a 16-bit code, or nothing for
@@ -149,14 +169,19 @@ class Timer : public QObject {
 
   int interval() const { return interval_; }
   // 0 stops the ticks; any other value ticks every that many milliseconds,
-  // as fast as the platform allows for the shortest ones.
+  // counted from this call.
   void setInterval(int milliseconds);
 
   std::function<void()> onTick;
 
  private:
+  void serveDueTicks();
+
   QTimer timer_;
   int interval_ = 0;
+  int generation_ = 0;  // a new interval ends the serving of the old one's ticks
+  QElapsedTimer started_;
+  qint64 served_ = 0;
 };
 
 // The modal message with an exclamation icon and an OK button, titled with
