@@ -1,6 +1,6 @@
 #include "app/random_source.h"
 
-#include <QTime>
+#include <QDateTime>
 
 #include <bit>
 
@@ -27,5 +27,15 @@ float MixingRandomSource::draw() {
 }
 
 float SystemClock::secondsSinceMidnight() {
-  return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+  // Asking the time zone for local time reads its file each time, which a
+  // color timer at 1 ms would do a thousand times a second: the offset is
+  // asked for once a minute instead, and the clock itself read each time.
+  const std::int64_t utcMs = QDateTime::currentMSecsSinceEpoch();
+  if (utcMs >= offsetCheckedUntil_) {
+    offset_ = QDateTime::currentDateTime().offsetFromUtc();
+    offsetCheckedUntil_ = utcMs + 60'000;
+  }
+  constexpr std::int64_t kDayMs = 86'400'000;
+  const std::int64_t localMs = ((utcMs + offset_ * 1000) % kDayMs + kDayMs) % kDayMs;
+  return float(localMs) / 1000.0f;
 }

@@ -94,6 +94,16 @@ void Surface::addLine(int x1, int y1, int x2, int y2) {
   lines_.append(QLine(pixels(x1), pixels(y1), pixels(x2), pixels(y2)));
 }
 
+void Surface::showBackColor() {
+  // Controls that fill their own background hide this one: repainting them
+  // would only paint what they already show.
+  QRegion exposed(rect());
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isHidden() && child->autoFillBackground()) exposed -= child->geometry();
+  }
+  update(exposed);
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
   // The background is painted here rather than through the palette: a
   // palette change on this widget would travel to every control on it.

@@ -86,7 +86,7 @@ class Surface : public QWidget, public BackColored {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void showBackColor() override { update(); }
+  void showBackColor() override;
 
  private:
   QList<QLine> lines_;
