@@ -20,12 +20,13 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The window's own font: the interface font at the largest size, up to the
-// 11 pixels the layout was drawn for, at which every one-line caption fits
-// its control whole. Fonts differ between machines; the layout does not.
+// The window's own font: the interface font at the largest size, up to 10
+// pixels, at which every one-line caption fits its control whole. Fonts
+// differ between machines; the layout does not. Each size tried loads a
+// font, so the first one tried is the one that usually fits.
 QFont layoutFont() {
   QFont font;
-  for (int pixelSize = 11; pixelSize > 7; --pixelSize) {
+  for (int pixelSize = 10; pixelSize > 7; --pixelSize) {
     font.setPixelSize(pixelSize);
     const QFontMetrics metrics(font);
     const bool fits = std::all_of(layout::kControls.begin(), layout::kControls.end(), [&](const auto& row) {
