@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   if (!wiredOnly) startUps(dir, runs);
 
   frmKestrin3 window;
-  if (!getenv("NOSHOW")) window.show();
+  window.show();
   int ticks = 0;
   const auto tick = window.Timer1->onTick;
   window.Timer1->onTick = [&] {
