@@ -1,12 +1,9 @@
 #include "app/toolkit.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <vector>
@@ -153,7 +150,8 @@ void Button::paintEvent(QPaintEvent*) {
   // every change of the window's background. Its picture is kept, so that a
   // repaint is one copy rather than a bevel and a text layout.
   const Look look{int(option.state), int(option.features), size(), devicePixelRatioF(),
-                  option.palette.cacheKey(), option.text};
+                  option.palette.cacheKey(), option.text,
+                  style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) != 0};
   if (picture_.isNull() || !(look == look_)) {
     picture_ = QPixmap(size() * look.ratio);
     picture_.setDevicePixelRatio(look.ratio);
@@ -186,7 +184,7 @@ void Button::paintButton(QPainter& painter, QStyleOptionButton option) const {
   }
   int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
   if (area.height() >= 2 * fontMetrics().height()) flags |= Qt::TextWordWrap;
-  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
+  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;  // e.g. shown only while Alt is held
   painter.setFont(font());
   style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), caption,
                         QPalette::ButtonText);
@@ -207,7 +205,12 @@ std::optional<std::int16_t> typedCharacter(const QKeyEvent& event) {
   return std::nullopt;
 }
 
-TextBox::TextBox(int maxLength, QWidget* parent) : QLineEdit(parent) { setMaxLength(maxLength); }
+TextBox::TextBox(int maxLength, QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(maxLength);
+  // Text an input method composes would reach the box without passing the
+  // key-press hook.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+}
 
 bool TextBox::event(QEvent* event) {
   // A line edit claims keys such as Ctrl+C, Ctrl+X and Ctrl+A for itself;

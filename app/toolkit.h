@@ -137,6 +137,7 @@ class Button : public QPushButton {
     qreal ratio = 1;
     qint64 palette = 0;
     QString text;
+    bool underlined = true;  // the access key, where the style shows it only at times
     bool operator==(const Look&) const = default;
   };
   Look look_;

@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
 
   std::printf("%-28s %10.0f %10s %-4s %7s   target >= 950\n", "WiReD ticks a second", ticks / seconds, "", "", "");
   std::printf("%-28s %10.3f %10s %-4s %7s   target <= 0.15\n", "WiReD CPU, cores", cpu / seconds, "", "", "");
-  std::printf("%-28s %10.2f %10s %-4s %7s   (worst %.2f ms, %zu clicks)\n", "WiReD click wait, median",
-              median(waits), "", "ms", "", *std::max_element(waits.begin(), waits.end()), waits.size());
+  if (!waits.empty()) {
+    std::printf("%-28s %10.2f %10s %-4s %7s   (worst %.2f ms, %zu clicks)\n", "WiReD click wait, median",
+                median(waits), "", "ms", "", *std::max_element(waits.begin(), waits.end()), waits.size());
+  }
   return 0;
 }

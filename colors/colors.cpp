@@ -8,27 +8,26 @@
 #include <QAction>
 
 #include <cmath>
-#include <string_view>
 
 namespace {
+
+constexpr tk::Color kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
+                    kYellow = 0x0000FFFF, kOrange = 0x000080FF, kPurple = 0x00800080, kGrey = 0x00808080;
 
 struct ColorCommand {
   const char* item;
   tk::Color value;
 };
 
-// In the menu's order.
 constexpr ColorCommand kColors[] = {
-    {"mnuWhite", 0x00FFFFFF}, {"mnuRed", 0x000000FF},    {"mnuGreen", 0x0000FF00},
-    {"mnuBlue", 0x00FF0000},  {"mnuYellow", 0x0000FFFF}, {"mnuOrange", 0x000080FF},
-    {"mnuPurple", 0x00800080}, {"mnuGrey", 0x00808080},
+    {"mnuWhite", kWhite},   {"mnuRed", kRed},       {"mnuGreen", kGreen},   {"mnuBlue", kBlue},
+    {"mnuYellow", kYellow}, {"mnuOrange", kOrange}, {"mnuPurple", kPurple}, {"mnuGrey", kGrey},
 };
 
-// "Random" picks by its own order, not the menu's: n = 1 to 7 by this list,
-// and White when no test matched.
-constexpr const char* kRandomOrder[] = {"mnuRed",  "mnuYellow", "mnuGreen", "mnuGrey",
-                                        "mnuPurple", "mnuBlue", "mnuOrange"};
-constexpr const char* kRandomOtherwise = "mnuWhite";
+// "Random" picks n = 1 to 7 by its own order, not the menu's, and White
+// when no test matched (n = 8).
+constexpr tk::Color kRandomOrder[] = {kRed, kYellow, kGreen, kGrey, kPurple, kBlue, kOrange};
+constexpr tk::Color kRandomOtherwise = kWhite;
 
 struct Speed {
   const char* item;
@@ -36,16 +35,8 @@ struct Speed {
 };
 
 constexpr Speed kSpeeds[] = {
-    {"mnuStop", 0},      {"mnuWired", 1},    {"mnuTaz", 10},
-    {"mnuSugar", 100},   {"mnuZZZ", 1000},   {"mnudead", 10000},
+    {"mnuStop", 0}, {"mnuWired", 1}, {"mnuTaz", 10}, {"mnuSugar", 100}, {"mnuZZZ", 1000}, {"mnudead", 10000},
 };
-
-tk::Color valueOf(std::string_view item) {
-  for (const auto& color : kColors) {
-    if (item == color.item) return color.value;
-  }
-  return kColors[0].value;
-}
 
 }  // namespace
 
@@ -62,14 +53,14 @@ void frmKestrin3::setColorScheme(tk::Color color) {
 void frmKestrin3::mnuRandColor_Click() {
   platform_.reseedFromClock();
   const float n = std::floor(platform_.random.draw() * 8.0f) + 1.0f;
-  const char* chosen = kRandomOtherwise;
+  tk::Color chosen = kRandomOtherwise;
   for (int i = 1; i <= 7; ++i) {
     if (n == float(i)) {
       chosen = kRandomOrder[i - 1];
       break;
     }
   }
-  setColorScheme(valueOf(chosen));  // what picking that color from the menu does
+  setColorScheme(chosen);  // what picking that color from the menu does
 }
 
 void frmKestrin3::Timer1_Timer() { mnuRandColor_Click(); }
@@ -79,6 +70,7 @@ void frmKestrin3::connectColorCommands() {
     connect(menuItem(color.item), &QAction::triggered, this,
             [this, value = color.value] { setColorScheme(value); });
   }
+  connect(menuItem("mnuRandColor"), &QAction::triggered, this, [this] { mnuRandColor_Click(); });
   for (const auto& speed : kSpeeds) {
     connect(menuItem(speed.item), &QAction::triggered, this,
             [this, interval = speed.interval] { Timer1->setInterval(interval); });

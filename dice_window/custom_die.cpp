@@ -16,19 +16,19 @@ void frmKestrin3::Text1_KeyPress(std::int16_t& KeyAscii) {
 
 void frmKestrin3::Command13_Click() {
   platform_.reseedFromClock();
-  for (tk::Label* cell : Label1) cell->setCaption(QString());
+  blankResultCells();  // the cells only: the custom result and the box stay
 
   // Text that did not come through the key filter (pasted from the box's
   // menu or dropped onto it) counts as no number of sides at all.
-  if (!strictDigits(Text1->text())) {
+  const std::optional<double> sides = strictDigits(Text1->text());
+  if (!sides) {
     platform_.messages.exclaim(this, QStringLiteral("You must enter a value for the number of sides for this die"));
     Text1->setFocus();
     return;
   }
 
   const double draw = platform_.random.draw();
-  const double sides = *strictDigits(Text1->text());
-  Label5->setCaption(toText(std::floor(draw * sides) + 1.0));
+  Label5->setCaption(toText(std::floor(draw * *sides) + 1.0));
   const double sum = double(RunningTotal) + leadingNumber(Label5->caption());
   RunningTotal = toInt16(sum);
   // The display gets the true sum: a total past the 16-bit range is above

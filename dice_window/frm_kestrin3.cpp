@@ -55,7 +55,6 @@ frmKestrin3::frmKestrin3(Platform& platform, QWidget* parent)
   icon.addFile(QStringLiteral(":/icons/icon-32.png"));
   setWindowIcon(icon);
   setFont(layoutFont());
-  setAttribute(Qt::WA_WindowPropagation);  // the menus and messages too
 
   buildControls();
   buildMenus();
@@ -155,9 +154,6 @@ void frmKestrin3::buildMenus() {
       action->setObjectName(qs(item.name));
       action->setShortcut(QKeySequence(qs(item.shortcut)));
       action->setEnabled(item.enabled);
-      // Keep each shortcut to this window, and out of the text box's hands
-      // (see tk::TextBox).
-      action->setShortcutContext(Qt::WindowShortcut);
     }
   }
   mnuOn = menuItem("mnuOn");
@@ -166,33 +162,30 @@ void frmKestrin3::buildMenus() {
 
 namespace {
 
-// What a menu command runs: the click handling of the button with the same
-// job, or a handler of its own.
-struct MenuCommand {
+// Menu commands that run the click handling of the button with the same job.
+struct ButtonCommand {
   const char* item;
   int button;
+};
+
+constexpr ButtonCommand kButtonCommands[] = {
+    {"mnucoin", 1}, {"mnud4", 2},   {"mnud6", 3},      {"mnud8", 4},     {"mnud10", 5},
+    {"mnud12", 6},  {"mnud20", 7},  {"mnud100", 8},    {"mnuAll", 9},    {"mnuRandom", 10},
+    {"mnuClear", 11}, {"mnuCustom", 13}, {"mnuClrTtl", 14},
+};
+
+// Menu commands with handlers of their own; the colors and speeds are
+// wired up beside their handlers.
+struct OwnCommand {
+  const char* item;
   void (frmKestrin3::*handler)();
 };
 
-constexpr MenuCommand kMenuCommands[] = {
-    {"mnuExit", 0, &frmKestrin3::mnuExit_Click},
-    {"mnuAbout", 0, &frmKestrin3::mnuAbout_Click},
-    {"mnucoin", 1, nullptr},
-    {"mnud4", 2, nullptr},
-    {"mnud6", 3, nullptr},
-    {"mnud8", 4, nullptr},
-    {"mnud10", 5, nullptr},
-    {"mnud12", 6, nullptr},
-    {"mnud20", 7, nullptr},
-    {"mnud100", 8, nullptr},
-    {"mnuAll", 9, nullptr},
-    {"mnuRandom", 10, nullptr},
-    {"mnuClear", 11, nullptr},
-    {"mnuCustom", 13, nullptr},
-    {"mnuRandColor", 0, &frmKestrin3::mnuRandColor_Click},
-    {"mnuOn", 0, &frmKestrin3::mnuOn_Click},
-    {"mnuOff", 0, &frmKestrin3::mnuOff_Click},
-    {"mnuClrTtl", 14, nullptr},
+constexpr OwnCommand kOwnCommands[] = {
+    {"mnuExit", &frmKestrin3::mnuExit_Click},
+    {"mnuAbout", &frmKestrin3::mnuAbout_Click},
+    {"mnuOn", &frmKestrin3::mnuOn_Click},
+    {"mnuOff", &frmKestrin3::mnuOff_Click},
 };
 
 }  // namespace
@@ -215,14 +208,13 @@ void frmKestrin3::connectHandlers() {
   Check1->onClick = [this] { Check1_Click(); };
   Timer1->onTick = [this] { Timer1_Timer(); };
 
-  for (const auto& command : kMenuCommands) {
-    QAction* action = menuItem(command.item);
-    if (command.button != 0) {
-      QAbstractButton* button = Command[command.button];
-      connect(action, &QAction::triggered, button, [button] { button->click(); });
-    } else {
-      connect(action, &QAction::triggered, this, [this, handler = command.handler] { (this->*handler)(); });
-    }
+  for (const auto& command : kButtonCommands) {
+    QAbstractButton* button = Command[command.button];
+    connect(menuItem(command.item), &QAction::triggered, button, [button] { button->click(); });
+  }
+  for (const auto& command : kOwnCommands) {
+    connect(menuItem(command.item), &QAction::triggered, this,
+            [this, handler = command.handler] { (this->*handler)(); });
   }
   connectColorCommands();
 }

@@ -80,6 +80,9 @@ class frmKestrin3 : public QMainWindow {
   void buildMenus();
   void connectHandlers();
   void connectColorCommands();
+  void blankResultCells();
+  void switchTotalerOn();
+  void switchTotalerOff();
 
   Platform& platform_;
 };

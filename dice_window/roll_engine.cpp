@@ -2,8 +2,8 @@
 // choice "???" and "Clear cells". Results go into the cells Label1(0) to
 // Label1(7); every result also goes into the running total.
 //
-// Values are single precision throughout, as the dice always were: a roll is
-// floor(draw x N) + 1 with every step in float.
+// A roll is floor(draw x N) + 1 with every step in single precision; the
+// custom die, unlike these, works in double.
 #include "app/conversions.h"
 #include "dice_window/frm_kestrin3.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-// Sides of the die that each kind 2 to 8 rolls; kind 1 is the coin.
+// Sides by kind: the coin (kind 1) has two, then the dice d4 to d100.
 constexpr float kSides[] = {0, 2, 4, 6, 8, 10, 12, 20, 100};
 constexpr float kAllEight = 9;
 
@@ -28,7 +28,7 @@ void frmKestrin3::RollDice(float kind) {
     const float value = rollValue(platform_.random.draw(), kSides[k]);
     if (k == 1) {
       // The coin is the one die whose total is shown before its face.
-      RunningTotal = toInt16(float(RunningTotal) + value);
+      RunningTotal = toInt16(double(RunningTotal) + double(value));
       Label2->setCaption(toText(RunningTotal));
       Label1[0]->setCaption(value == 1.0f ? QStringLiteral("Heads") : QStringLiteral("Tails"));
     } else {
@@ -38,8 +38,12 @@ void frmKestrin3::RollDice(float kind) {
   }
 }
 
-void frmKestrin3::ClearCells() {
+void frmKestrin3::blankResultCells() {
   for (tk::Label* cell : Label1) cell->setCaption(QString());
+}
+
+void frmKestrin3::ClearCells() {
+  blankResultCells();
   Label5->setCaption(QString());
   Text1->setText(QString());
 }

@@ -41,31 +41,37 @@ void frmKestrin3::Adjuster_Click(std::int16_t step) {
 void frmKestrin3::Form_Load() { Check1->setValue(1); }
 
 void frmKestrin3::Check1_Click() {
-  if (Check1->value() == 1) {
-    RunningTotal = 0;
-    Label2->setCaption(QString());
-    Label2->setVisible(true);
-    mnuOff->setEnabled(true);
-    mnuOn->setEnabled(false);
-  } else {
-    Label2->setVisible(false);
-    mnuOff->setEnabled(false);
-    mnuOn->setEnabled(true);
-  }
+  if (Check1->value() == 1)
+    switchTotalerOn();
+  else
+    switchTotalerOff();
 }
 
+// The menu commands set the check box, whose click handling switches, and
+// then switch once more themselves: the same values again, so whichever way
+// the user switches, the end state is the same.
 void frmKestrin3::mnuOff_Click() {
   Check1->setValue(0);
-  Label2->setVisible(false);
-  mnuOff->setEnabled(false);
-  mnuOn->setEnabled(true);
+  switchTotalerOff();
 }
 
 void frmKestrin3::mnuOn_Click() {
   Check1->setValue(1);
+  switchTotalerOn();
+}
+
+void frmKestrin3::switchTotalerOn() {
+  // Blank before visible: a total counted unseen never shows.
   RunningTotal = 0;
   Label2->setCaption(QString());
   Label2->setVisible(true);
-  mnuOn->setEnabled(false);
   mnuOff->setEnabled(true);
+  mnuOn->setEnabled(false);
+}
+
+void frmKestrin3::switchTotalerOff() {
+  // Only the display goes: the total keeps counting behind it.
+  Label2->setVisible(false);
+  mnuOff->setEnabled(false);
+  mnuOn->setEnabled(true);
 }
