@@ -60,6 +60,46 @@ class AnsweringMessages final : public tk::Messages {
   }
 };
 
+// The eight colors (0x00BBGGRR, red in the low byte).
+inline constexpr tk::Color kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
+                           kYellow = 0x0000FFFF, kOrange = 0x000080FF, kPurple = 0x00800080, kGrey = 0x00808080;
+
+// The "&Color" menu's eight colors, in menu order, with the key that
+// goes with Ctrl for each.
+struct ColorItem {
+  const char* item;
+  const char* caption;
+  tk::Color value;
+  int key;
+};
+inline constexpr ColorItem kColorItems[] = {
+    {"mnuWhite", "White", kWhite, Qt::Key_F1},   {"mnuRed", "Red", kRed, Qt::Key_F2},
+    {"mnuGreen", "Green", kGreen, Qt::Key_F3},   {"mnuBlue", "Blue", kBlue, Qt::Key_F4},
+    {"mnuYellow", "Yellow", kYellow, Qt::Key_F5}, {"mnuOrange", "Orange", kOrange, Qt::Key_F6},
+    {"mnuPurple", "Purple", kPurple, Qt::Key_F7}, {"mnuGrey", "Grey", kGrey, Qt::Key_F8},
+};
+
+// "Random" picks the color at n = floor(draw x 8) + 1 of this order, which
+// is not the menu's.
+inline constexpr tk::Color kRandomPick[] = {kRed, kYellow, kGreen, kGrey, kPurple, kBlue, kOrange, kWhite};
+
+// The "&Psycho" menu's speeds, in menu order, with the timer interval each
+// sets in milliseconds.
+struct SpeedItem {
+  const char* item;
+  const char* caption;
+  int interval;
+};
+inline constexpr SpeedItem kSpeedItems[] = {
+    {"mnuStop", "Stop", 0},           {"mnuWired", "WiReD", 1},    {"mnuTaz", "Tazmanian Devil", 10},
+    {"mnuSugar", "Too Much Sugar", 100}, {"mnuZZZ", "Drowsy", 1000}, {"mnudead", "Eventual", 10000},
+};
+
+// The six things a color command paints, in the order it paints them.
+inline QList<tk::BackColored*> colorTargets(frmKestrin3& w) {
+  return {w.client, w.Label6, w.Label3, w.Label4, w.Check1, w.Label7};
+}
+
 inline const QString kLimitMessage = QStringLiteral("Totaler is limited to 32000, i will reset it now");
 inline const QString kSidesMessage =
     QStringLiteral("You must enter a value for the number of sides for this die");
@@ -96,8 +136,8 @@ struct Fixture {
     for (auto* label : w.Label1) all << label->caption();
     return all;
   }
-  // Puts the total at a value the way a user would get there quickly: by
-  // writing the display as every writer does, then setting the total.
+  // Puts the total at a value the way the program's writers that add to it
+  // do: the total first, then its decimal text in the display.
   void setTotal(int value) {
     w.RunningTotal = std::int16_t(value);
     w.Label2->setCaption(QString::number(value));

@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +31,13 @@ struct Seen {
   bool wordWrap = false;
   bool creditsTakeFocus = true;
   QString okCaption;
+  bool okIsDefault = true;
+  QPoint clientTopLeft;  // on the screen
+  // The box left of its label, where only the picture shows, and the
+  // same part of the picture itself; and one pixel of the box, far from
+  // the label and the button, beside the plain window background.
+  QImage shownLeftPart, pictureLeftPart;
+  QColor shownAt5x190, windowBackground;
   bool closed = false;  // by the way the test chose
 };
 
@@ -74,6 +82,15 @@ class AboutDriver : public QObject {
     seen.wordWrap = about->Label1->wordWrap();
     seen.creditsTakeFocus = about->Label1->focusPolicy() != Qt::NoFocus;
     seen.okCaption = about->Command1->text();
+    seen.okIsDefault = about->Command1->isDefault() || about->Command1->autoDefault();
+    seen.clientTopLeft = about->mapToGlobal(QPoint(0, 0));
+    const QImage shown = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect leftPart(0, 0, 150, 198);
+    seen.shownLeftPart = shown.copy(leftPart);
+    seen.pictureLeftPart =
+        QImage(QStringLiteral(":/images/about.png")).convertToFormat(QImage::Format_RGB32).copy(leftPart);
+    seen.shownAt5x190 = shown.pixelColor(5, 190);
+    seen.windowBackground = about->palette().color(QPalette::Window);
     if (whileOpen_) whileOpen_(*about);
     if (box && box->isVisible()) close_(*about);
     seen.closed = QTest::qWaitFor([this] { return !box || !box->isVisible(); }, 2000);
@@ -113,7 +130,8 @@ class AboutTest : public QObject {
   void opensModallyWithItsDesignLook();
   void eachOpeningIsAFreshBoxWithOkFocused();
   void mainWindowTakesNoInputWhileOpen();
-  void escapeDoesNotCloseButAltODoes();
+  void escapeAndEnterDoNotCloseButAltODoes_data();
+  void escapeAndEnterDoNotCloseButAltODoes();
   void closingLeavesTheMainWindowAsItWas();
 };
 
@@ -139,11 +157,18 @@ void AboutTest::opensModallyWithItsDesignLook() {
   QCOMPARE(seen.title, QStringLiteral("About"));
   QCOMPARE(seen.size, QSize(446, 198));
   QVERIFY(seen.fixedSize);
+  QCOMPARE(seen.clientTopLeft, QPoint(88, 101));
+  // The picture is drawn unscaled from the top-left corner and covers the
+  // box: none of the plain background shows.
+  QCOMPARE(seen.pictureLeftPart.size(), QSize(150, 198));
+  QVERIFY(seen.shownLeftPart == seen.pictureLeftPart);
+  QVERIFY2(seen.shownAt5x190 != seen.windowBackground, qPrintable(seen.shownAt5x190.name()));
   QVERIFY(!(seen.flags & Qt::WindowCloseButtonHint));
   QVERIFY(!(seen.flags & Qt::WindowMinimizeButtonHint));
   QVERIFY(!(seen.flags & Qt::WindowMaximizeButtonHint));
   QVERIFY(!(seen.flags & Qt::WindowSystemMenuHint));
   QCOMPARE(seen.okCaption, QStringLiteral("&OK"));
+  QVERIFY(!seen.okIsDefault);
   QCOMPARE(seen.focus, QStringLiteral("Command1 &OK"));
   QVERIFY2(seen.credits.contains(QLatin1String("Morvane")), qPrintable(seen.credits));
   QVERIFY2(seen.credits.contains(QLatin1String("v3.1")), qPrintable(seen.credits));
@@ -234,19 +259,30 @@ void AboutTest::mainWindowTakesNoInputWhileOpen() {
   QCOMPARE(f.t.random.log, QStringList({"reseed", "draw"}));
 }
 
-void AboutTest::escapeDoesNotCloseButAltODoes() {
+void AboutTest::escapeAndEnterDoNotCloseButAltODoes_data() {
+  // "OK" is neither the cancel button nor the default one.
+  QTest::addColumn<int>("key");
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void AboutTest::escapeAndEnterDoNotCloseButAltODoes() {
+  QFETCH(int, key);
   Fixture f;
-  bool openAfterEscape = false;
+  bool openAfterKey = false;
   AboutDriver driver(
       [&](frmKestrin3About& about) {
-        QTest::keyClick(&about, Qt::Key_Escape);
+        // To the focused "OK", from where an unused key goes on to the box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QTest::qWait(20);
-        openAfterEscape = about.isVisible();
+        openAfterKey = about.isVisible();
       },
       [](frmKestrin3About& about) { QTest::keyClick(&about, Qt::Key_O, Qt::AltModifier); });
   openByCtrlA(f);
   QVERIFY(driver.seen.opened);
-  QVERIFY(openAfterEscape);
+  QCOMPARE(driver.seen.focus, QStringLiteral("Command1 &OK"));
+  QVERIFY(openAfterKey);
   QVERIFY(driver.seen.closed);
   QVERIFY(driver.box.isNull());
 }

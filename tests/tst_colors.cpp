@@ -14,19 +14,17 @@ using namespace testing;
 
 namespace {
 
-constexpr tk::Color kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
-                    kYellow = 0x0000FFFF, kOrange = 0x000080FF, kPurple = 0x00800080, kGrey = 0x00808080;
+const char* nameOf(tk::Color color) {
+  for (const auto& c : kColorItems)
+    if (c.value == color) return c.caption;
+  return "none of the eight";
+}
 
 QString hex(tk::Color color) { return QStringLiteral("0x%1").arg(color, 6, 16, QLatin1Char('0')).toUpper(); }
 
-// The six things a color command paints, in the order it paints them.
-QList<tk::BackColored*> targets(frmKestrin3& w) {
-  return {w.client, w.Label6, w.Label3, w.Label4, w.Check1, w.Label7};
-}
-
 QStringList targetColors(frmKestrin3& w) {
   QStringList colors;
-  for (auto* target : targets(w)) colors << hex(target->backColor());
+  for (auto* target : colorTargets(w)) colors << hex(target->backColor());
   return colors;
 }
 
@@ -101,14 +99,10 @@ void ColorsTest::colorCommandPaintsAllSixTargets_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("item");
   QTest::addColumn<tk::Color>("value");
-  QTest::newRow("Ctrl+F1 White") << int(Qt::Key_F1) << "mnuWhite" << kWhite;
-  QTest::newRow("Ctrl+F2 Red") << int(Qt::Key_F2) << "mnuRed" << kRed;
-  QTest::newRow("Ctrl+F3 Green") << int(Qt::Key_F3) << "mnuGreen" << kGreen;
-  QTest::newRow("Ctrl+F4 Blue") << int(Qt::Key_F4) << "mnuBlue" << kBlue;
-  QTest::newRow("Ctrl+F5 Yellow") << int(Qt::Key_F5) << "mnuYellow" << kYellow;
-  QTest::newRow("Ctrl+F6 Orange") << int(Qt::Key_F6) << "mnuOrange" << kOrange;
-  QTest::newRow("Ctrl+F7 Purple") << int(Qt::Key_F7) << "mnuPurple" << kPurple;
-  QTest::newRow("Ctrl+F8 Grey") << int(Qt::Key_F8) << "mnuGrey" << kGrey;
+  for (const auto& color : kColorItems) {
+    QTest::addRow("Ctrl+F%d %s", color.key - Qt::Key_F1 + 1, color.caption)
+        << color.key << QString::fromLatin1(color.item) << color.value;
+  }
 }
 
 void ColorsTest::colorCommandPaintsAllSixTargets() {
@@ -139,16 +133,11 @@ void ColorsTest::colorCommandPaintsAllSixTargets() {
 void ColorsTest::randomPicksByItsOwnTable_data() {
   QTest::addColumn<float>("draw");
   QTest::addColumn<tk::Color>("value");
-  QTest::newRow("0 Red") << 0.0f << kRed;
-  QTest::newRow("0.124999 Red") << 0.124999f << kRed;
-  QTest::newRow("0.125 Yellow") << 0.125f << kYellow;
-  QTest::newRow("0.25 Green") << 0.25f << kGreen;
-  QTest::newRow("0.375 Grey") << 0.375f << kGrey;
-  QTest::newRow("0.5 Purple") << 0.5f << kPurple;
-  QTest::newRow("0.625 Blue") << 0.625f << kBlue;
-  QTest::newRow("0.75 Orange") << 0.75f << kOrange;
-  QTest::newRow("0.875 White") << 0.875f << kWhite;
-  QTest::newRow("below 1 White") << std::nextafter(1.0f, 0.0f) << kWhite;
+  // The lower edge of each eighth, and the top of the first and last.
+  for (int n = 0; n < 8; ++n)
+    QTest::addRow("%g %s", n / 8.0, nameOf(kRandomPick[n])) << n / 8.0f << kRandomPick[n];
+  QTest::newRow("just below 0.125") << 0.124999f << kRandomPick[0];
+  QTest::newRow("just below 1") << std::nextafter(1.0f, 0.0f) << kRandomPick[7];
 }
 
 void ColorsTest::randomPicksByItsOwnTable() {
@@ -214,14 +203,8 @@ void ColorsTest::colorCommandsTouchNothingElse() {
 void ColorsTest::screenShowsTheChosenColor_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<tk::Color>("value");
-  QTest::newRow("White") << "mnuWhite" << kWhite;
-  QTest::newRow("Red") << "mnuRed" << kRed;
-  QTest::newRow("Green") << "mnuGreen" << kGreen;
-  QTest::newRow("Blue") << "mnuBlue" << kBlue;
-  QTest::newRow("Yellow") << "mnuYellow" << kYellow;
-  QTest::newRow("Orange") << "mnuOrange" << kOrange;
-  QTest::newRow("Purple") << "mnuPurple" << kPurple;
-  QTest::newRow("Grey") << "mnuGrey" << kGrey;
+  for (const auto& color : kColorItems)
+    QTest::newRow(color.caption) << QString::fromLatin1(color.item) << color.value;
 }
 
 void ColorsTest::screenShowsTheChosenColor() {
@@ -264,12 +247,8 @@ void ColorsTest::screenFollowsWithoutBeingForced() {
 void ColorsTest::speedCommandsSetTheTimerInterval_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<int>("interval");
-  QTest::newRow("Stop") << "mnuStop" << 0;
-  QTest::newRow("WiReD") << "mnuWired" << 1;
-  QTest::newRow("Tazmanian Devil") << "mnuTaz" << 10;
-  QTest::newRow("Too Much Sugar") << "mnuSugar" << 100;
-  QTest::newRow("Drowsy") << "mnuZZZ" << 1000;
-  QTest::newRow("Eventual") << "mnudead" << 10000;
+  for (const auto& speed : kSpeedItems)
+    QTest::newRow(speed.caption) << QString::fromLatin1(speed.item) << speed.interval;
 }
 
 void ColorsTest::speedCommandsSetTheTimerInterval() {

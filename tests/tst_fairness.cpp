@@ -1,4 +1,4 @@
-// Whether the dice are fair on the real platform: the process's own random
+// Whether the dice are fair on the real random source: the program's mixing
 // source, re-seeded from the system clock before every roll, with rolls
 // coming far faster than the clock ticks. Each die is rolled thousands of
 // times through RollDice and its faces are counted from its cell; a
@@ -142,6 +142,17 @@ class CountingMessages final : public tk::Messages {
   void exclaim(QWidget*, const QString&) override { ++shown; }
 };
 
+// The real random source and clock, with messages and the end of the
+// process only counted, so that nothing here can wait for a user or end
+// the run.
+struct RealRandomPlatform {
+  MixingRandomSource random;
+  SystemClock clock;
+  CountingMessages messages;
+  int ends = 0;
+  Platform platform{random, clock, messages, [this] { ++ends; }};
+};
+
 }  // namespace
 
 class FairnessTest : public QObject {
@@ -173,17 +184,21 @@ void FairnessTest::everyDieIsFair_data() {
 void FairnessTest::everyDieIsFair() {
   QFETCH(int, die);
   const Die& d = kDice[die];
-  frmKestrin3 w;  // the real random source and the system clock
+  RealRandomPlatform real;
+  frmKestrin3 w(real.platform);
   const Sample sample = rollMany(w, d, kRolls);
   QCOMPARE(sample.counts[0], 0);
   const Verdict verdict = judge(sample, d, kRolls);
   QVERIFY2(verdict.fair(), qPrintable(verdict.describe()));
+  QCOMPARE(real.messages.shown, 0);
+  QCOMPARE(real.ends, 0);
 }
 
 void FairnessTest::randomChoiceIsFairAmongTheNineKinds() {
   // "???" draws its kind from where the last roll left the source; each of
   // the nine, "Roll them all" included, should come up one time in nine.
-  frmKestrin3 w;
+  RealRandomPlatform real;
+  frmKestrin3 w(real.platform);
   std::vector<int> counts(10, 0);
   for (int i = 0; i < kRolls; ++i) {
     QTest::mouseClick(w.Command[10], Qt::LeftButton);
@@ -203,13 +218,16 @@ void FairnessTest::randomChoiceIsFairAmongTheNineKinds() {
   for (int kind = 1; kind <= 9; ++kind) chi2 += std::pow(counts[kind] - expected, 2) / expected;
   const double limit = chiSquareCritical(8, kFalseAlarm);
   QVERIFY2(chi2 <= limit, qPrintable(QStringLiteral("chi-square %1, limit %2").arg(chi2).arg(limit)));
+  QCOMPARE(real.messages.shown, 0);
+  QCOMPARE(real.ends, 0);
 }
 
 void FairnessTest::replacingReseedFailsTheSameTests() {
   ReplacingRandomSource replacing;
   SystemClock clock;
   CountingMessages messages;
-  Platform platform{replacing, clock, messages, [] {}};
+  int ends = 0;
+  Platform platform{replacing, clock, messages, [&ends] { ++ends; }};
   frmKestrin3 w(platform);
   for (const Die& d : kDice) {
     const Sample sample = rollMany(w, d, kRolls);
@@ -217,6 +235,7 @@ void FairnessTest::replacingReseedFailsTheSameTests() {
     QVERIFY2(!verdict.fair(), qPrintable(QString::fromLatin1(d.name) + QStringLiteral(": ") + verdict.describe()));
   }
   QCOMPARE(messages.shown, 0);
+  QCOMPARE(ends, 0);
 }
 
 QTEST_MAIN(FairnessTest)

@@ -1,5 +1,8 @@
 // The main window as its user meets it: its frame and start state, every
-// control where the layout puts it, the menus, the keyboard, Exit.
+// control where the layout puts it, the menus, the keyboard, Exit. The
+// layout's own tables are checked against the built window, and a sample of
+// controls and every menu against values written out here, so that a slip
+// in the tables themselves shows too.
 #include "dice_window/layout.h"
 #include "support.h"
 
@@ -16,10 +19,14 @@ class MainWindowTest : public QObject {
   void startsBlankWithFocusOnCoin();
   void frameIsFixedWithoutControlBox();
   void controlsStandWhereTheLayoutPutsThem();
+  void controlsShowTheirCaptionsAtTheirPlaces_data();
+  void controlsShowTheirCaptionsAtTheirPlaces();
   void everyOneLineCaptionFits();
   void tabCyclesInTabIndexOrder();
   void screenReadersReadWhatUsersSee();
   void menusCarryCaptionsShortcutsAndStates();
+  void menuReadsAsItsUserSeesIt_data();
+  void menuReadsAsItsUserSeesIt();
   void functionKeysRollTheirDice_data();
   void functionKeysRollTheirDice();
   void f10RunsNothing();
@@ -71,6 +78,52 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
   }
   QCOMPARE(f.w.Check1->backColor(), layout::kGrey);
   QCOMPARE(f.w.Text1->maxLength(), 3);
+}
+
+void MainWindowTest::controlsShowTheirCaptionsAtTheirPlaces_data() {
+  // Places in pixels: the layout's twips over 15.
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QRect>("place");
+  QTest::newRow("Label1(0)") << "" << QRect(8, 8, 41, 17);
+  QTest::newRow("Label1(7)") << "" << QRect(64, 72, 41, 17);
+  QTest::newRow("Command1") << "Coin" << QRect(8, 40, 41, 17);
+  QTest::newRow("Command8") << "d100" << QRect(64, 104, 41, 17);
+  QTest::newRow("Command9") << "&Roll them all" << QRect(120, 72, 41, 49);
+  QTest::newRow("Command12") << "E&xit" << QRect(288, 72, 41, 49);
+  QTest::newRow("Label6") << "CUSTOM DICE" << QRect(128, 136, 81, 17);
+  QTest::newRow("Label3") << "  Number of sides" << QRect(8, 152, 89, 17);
+  QTest::newRow("Label4") << "          Result" << QRect(232, 152, 97, 17);
+  QTest::newRow("Text1") << "" << QRect(8, 176, 89, 19);
+  QTest::newRow("Command13") << "R&oll custom dice" << QRect(112, 176, 105, 17);
+  QTest::newRow("Label5") << "" << QRect(232, 176, 97, 17);
+  QTest::newRow("Label2") << "" << QRect(8, 208, 105, 17);
+  QTest::newRow("Check1") << "Enabled" << QRect(128, 208, 65, 17);
+  QTest::newRow("Label7") << "TOTALER CONTROLS" << QRect(216, 208, 113, 17);
+  QTest::newRow("Command14") << "Clear &totaler" << QRect(8, 232, 49, 89);
+  QTest::newRow("Command15") << "+1" << QRect(72, 240, 17, 25);
+  QTest::newRow("Command26") << "+12" << QRect(144, 288, 41, 25);
+  QTest::newRow("Command27") << "-10" << QRect(216, 240, 41, 25);
+  QTest::newRow("Command38") << "-3" << QRect(312, 288, 17, 25);
+}
+
+void MainWindowTest::controlsShowTheirCaptionsAtTheirPlaces() {
+  QFETCH(QString, caption);
+  QFETCH(QRect, place);
+  Fixture f;
+  const QString name = QString::fromLatin1(QTest::currentDataTag());
+  auto* widget = f.w.client->findChild<QWidget*>(name);
+  QVERIFY2(widget, qPrintable(name));
+  QCOMPARE(widget->geometry(), place);
+  QString shown;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    shown = button->text();
+  else if (auto* label = qobject_cast<tk::Label*>(widget))
+    shown = label->caption();
+  else if (auto* box = qobject_cast<QLineEdit*>(widget))
+    shown = box->text();
+  else
+    QFAIL(qPrintable(name + " is no button, label or text box"));
+  QCOMPARE(shown, caption);
 }
 
 void MainWindowTest::everyOneLineCaptionFits() {
@@ -141,6 +194,51 @@ void MainWindowTest::menusCarryCaptionsShortcutsAndStates() {
   QVERIFY(f.w.mnuOff->isEnabled());
   QCOMPARE(f.w.menuItem("mnuCustom")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   QCOMPARE(f.w.menuItem("mnuRandom")->shortcut(), QKeySequence(Qt::Key_F11));
+}
+
+void MainWindowTest::menuReadsAsItsUserSeesIt_data() {
+  // Each menu as one line: its title, then its items with their shortcuts,
+  // separators as "-", and a note on every item not in its plain state.
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("Menu") << 0 << "&Menu: E&xit [Ctrl+X] | - | &About [Ctrl+A]";
+  QTest::newRow("Roll") << 1
+                        << "&Roll: coin [F1] | d4 [F2] | d6 [F3] | d8 [F4] | d10 [F5] | d12 [F6] | d20 [F7] | "
+                           "d100 [F8] | Roll them all [F9] | ????? [F11] | Clear cells [F12] | - | Custom [Ctrl+C]";
+  QTest::newRow("Color") << 2
+                         << "&Color: White [Ctrl+F1] | Red [Ctrl+F2] | Green [Ctrl+F3] | Blue [Ctrl+F4] | "
+                            "Yellow [Ctrl+F5] | Orange [Ctrl+F6] | Purple [Ctrl+F7] | Grey [Ctrl+F8] | - | "
+                            "Random [Ctrl+F9]";
+  // The totaler is switched on while the window loads: "On" is disabled.
+  QTest::newRow("Totaler controlls")
+      << 3 << "&Totaler controlls: O&n [Ctrl+N] (disabled) | O&ff [Ctrl+F] | - | &Clear totaler [Ctrl+T]";
+  QTest::newRow("Psycho") << 4
+                          << "&Psycho: Stop | - | WiReD | Tazmanian Devil | Too Much Sugar | Drowsy | Eventual";
+}
+
+void MainWindowTest::menuReadsAsItsUserSeesIt() {
+  QFETCH(int, index);
+  QFETCH(QString, expected);
+  Fixture f;
+  const auto menus = f.w.menuBar()->actions();
+  QCOMPARE(menus.size(), 5);
+  QAction* title = menus[index];
+  QVERIFY(title->shortcuts().isEmpty());
+  QStringList items;
+  for (QAction* item : title->menu()->actions()) {
+    if (item->isSeparator()) {
+      items << QStringLiteral("-");
+      continue;
+    }
+    QString text = item->text();
+    for (const QKeySequence& key : item->shortcuts())
+      text += " [" + key.toString(QKeySequence::PortableText) + "]";
+    if (!item->isEnabled()) text += QStringLiteral(" (disabled)");
+    if (!item->isVisible()) text += QStringLiteral(" (hidden)");
+    if (item->isCheckable()) text += QStringLiteral(" (check mark)");
+    items << text;
+  }
+  QCOMPARE(title->text() + ": " + items.join(QStringLiteral(" | ")), expected);
 }
 
 void MainWindowTest::functionKeysRollTheirDice_data() {

@@ -2,7 +2,7 @@
 // conversions between numbers and text, the mixing random source, and the
 // rules of our toolkit layer that the handlers are written against (label
 // change notification, check box click handling, typed character codes, the
-// timer's stopped interval, background colors).
+// timer's stopped interval and its serving of late ticks, background colors).
 #include "app/conversions.h"
 #include "app/random_source.h"
 #include "app/toolkit.h"
@@ -12,8 +12,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <chrono>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class PlatformTest : public QObject {
@@ -38,6 +40,9 @@ class PlatformTest : public QObject {
   void typedCharacterCodes_data();
   void typedCharacterCodes();
   void timerIntervalZeroStopsIt();
+  void timerServesLateTicksAtMostSixteenAtOnce();
+  void timerDropsTheOldIntervalsOwedTicks_data();
+  void timerDropsTheOldIntervalsOwedTicks();
   void backColorReadsBackAndThePaletteFollows();
 };
 
@@ -304,6 +309,58 @@ void PlatformTest::timerIntervalZeroStopsIt() {
   idle.setInterval(0);
   QTest::qWait(30);
   QCOMPARE(idleTicks, 0);
+}
+
+// Keeps the event loop busy elsewhere, as a long handler would.
+void blockTheEventLoop(std::chrono::milliseconds how_long) { std::this_thread::sleep_for(how_long); }
+
+void PlatformTest::timerServesLateTicksAtMostSixteenAtOnce() {
+  using namespace std::chrono_literals;
+  QObject owner;
+  tk::Timer timer(&owner);
+  int ticks = 0;
+  timer.onTick = [&] { ++ticks; };
+
+  // A few ticks fall due while the loop is blocked: the next wake serves
+  // them all, not just one.
+  timer.setInterval(1);
+  blockTheEventLoop(6ms);
+  QCOMPARE(ticks, 0);
+  QCoreApplication::processEvents();
+  QVERIFY2(ticks >= 6 && ticks <= 16, qPrintable(QString::number(ticks)));
+
+  // Thirty or more fall due: one wake serves no more than sixteen of them.
+  timer.setInterval(1);
+  ticks = 0;
+  blockTheEventLoop(30ms);
+  QCoreApplication::processEvents();
+  QCOMPARE(ticks, 16);
+  timer.setInterval(0);
+}
+
+void PlatformTest::timerDropsTheOldIntervalsOwedTicks_data() {
+  QTest::addColumn<int>("newInterval");
+  QTest::newRow("stopped from a tick") << 0;
+  QTest::newRow("slowed down from a tick") << 1000;
+}
+
+void PlatformTest::timerDropsTheOldIntervalsOwedTicks() {
+  using namespace std::chrono_literals;
+  QFETCH(int, newInterval);
+  QObject owner;
+  tk::Timer timer(&owner);
+  int ticks = 0;
+  timer.onTick = [&] {
+    if (++ticks == 3) timer.setInterval(newInterval);
+  };
+  timer.setInterval(1);
+  blockTheEventLoop(30ms);  // far more than three ticks owed
+  QCoreApplication::processEvents();
+  QCOMPARE(ticks, 3);
+  QCOMPARE(timer.interval(), newInterval);
+  QTest::qWait(30);
+  QCOMPARE(ticks, 3);
+  timer.setInterval(0);
 }
 
 void PlatformTest::backColorReadsBackAndThePaletteFollows() {

@@ -24,22 +24,17 @@ using namespace testing;
 
 namespace {
 
-constexpr tk::Color kColors[] = {0x00FFFFFF, 0x000000FF, 0x0000FF00, 0x00FF0000,
-                                 0x0000FFFF, 0x000080FF, 0x00800080, 0x00808080};
-
-const QHash<QString, tk::Color> kColorItems = {
-    {"mnuWhite", 0x00FFFFFF},  {"mnuRed", 0x000000FF},    {"mnuGreen", 0x0000FF00},
-    {"mnuBlue", 0x00FF0000},   {"mnuYellow", 0x0000FFFF}, {"mnuOrange", 0x000080FF},
-    {"mnuPurple", 0x00800080}, {"mnuGrey", 0x00808080},
-};
-
-const QHash<QString, int> kSpeedItems = {
-    {"mnuStop", 0}, {"mnuWired", 1}, {"mnuTaz", 10}, {"mnuSugar", 100}, {"mnuZZZ", 1000}, {"mnudead", 10000},
-};
-
-// "Random" picks by this order, n = floor(draw x 8) + 1.
-constexpr tk::Color kRandomPick[] = {0x000000FF, 0x0000FFFF, 0x0000FF00, 0x00808080,
-                                     0x00800080, 0x00FF0000, 0x000080FF, 0x00FFFFFF};
+// The color a color item paints, and the interval a speed item sets.
+const QHash<QString, tk::Color> kColorOfItem = [] {
+  QHash<QString, tk::Color> colors;
+  for (const auto& color : kColorItems) colors.insert(QString::fromLatin1(color.item), color.value);
+  return colors;
+}();
+const QHash<QString, int> kIntervalOfItem = [] {
+  QHash<QString, int> intervals;
+  for (const auto& speed : kSpeedItems) intervals.insert(QString::fromLatin1(speed.item), speed.interval);
+  return intervals;
+}();
 
 int adjusterStep(int button) {
   for (const auto& adjuster : kAdjusters)
@@ -166,16 +161,16 @@ class Run {
       item->trigger();
     }
 
-    if (kColorItems.contains(name)) {
-      for (auto* target : targets())
-        if (target->backColor() != kColorItems[name]) return name + " did not paint every target";
+    if (kColorOfItem.contains(name)) {
+      for (auto* target : colorTargets(f_.w))
+        if (target->backColor() != kColorOfItem[name]) return name + " did not paint every target";
     }
     if (name == QLatin1String("mnuRandColor")) {
       const tk::Color expected = kRandomPick[int(std::floor(firstDraw * 8.0f))];
       if (f_.w.client->backColor() != expected)
         return QStringLiteral("Random with draw %1 gave 0x%2").arg(firstDraw).arg(f_.w.client->backColor(), 6, 16, QLatin1Char('0'));
     }
-    if (kSpeedItems.contains(name) && f_.w.Timer1->interval() != kSpeedItems[name])
+    if (kIntervalOfItem.contains(name) && f_.w.Timer1->interval() != kIntervalOfItem[name])
       return QStringLiteral("%1 left the interval at %2").arg(name).arg(f_.w.Timer1->interval());
     if (name == QLatin1String("mnuOn")) {
       if (enabled && (f_.w.Check1->value() != 1 || f_.w.RunningTotal != 0 || !f_.display().isEmpty()))
@@ -188,7 +183,7 @@ class Run {
     }
     if (name == QLatin1String("mnuClrTtl") && (f_.w.RunningTotal != 0 || !f_.display().isEmpty()))
       return QStringLiteral("Clear totaler left a total");
-    if ((kColorItems.contains(name) || kSpeedItems.contains(name) || name == QLatin1String("mnuRandColor")) &&
+    if ((kColorOfItem.contains(name) || kIntervalOfItem.contains(name) || name == QLatin1String("mnuRandColor")) &&
         (f_.w.RunningTotal != total || f_.cells() != cellsBefore))
       return name + " changed the dice or the total";
     return {};
@@ -240,10 +235,6 @@ class Run {
     f_.setTotal(value);
   }
 
-  QList<tk::BackColored*> targets() const {
-    return {f_.w.client, f_.w.Label6, f_.w.Label3, f_.w.Label4, f_.w.Check1, f_.w.Label7};
-  }
-
   QString invariants() const {
     const frmKestrin3& w = f_.w;
     const QString display = f_.display();
@@ -261,9 +252,9 @@ class Run {
     if (on != w.mnuOff->isEnabled()) return QStringLiteral("Enabled %1 but Off enabled %2").arg(on).arg(w.mnuOff->isEnabled());
 
     const tk::Color color = w.client->backColor();
-    if (std::find(std::begin(kColors), std::end(kColors), color) == std::end(kColors))
+    if (std::find(std::begin(kRandomPick), std::end(kRandomPick), color) == std::end(kRandomPick))
       return QStringLiteral("color 0x%1 is none of the eight").arg(color, 6, 16, QLatin1Char('0'));
-    for (auto* target : targets())
+    for (auto* target : colorTargets(f_.w))
       if (target->backColor() != color) return QStringLiteral("the six color targets differ");
 
     static const int sides[] = {2, 4, 6, 8, 10, 12, 20, 100};

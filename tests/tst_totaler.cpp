@@ -21,8 +21,8 @@ void clickEnabled(Fixture& f) {
   QVERIFY2(f.w.Check1->isChecked() != wasChecked, "the click missed the check box");
 }
 
-// The four things the switch sets, compared in one go so that a failure
-// names the one that is wrong.
+// The four things the switch sets, each checked on its own so that a
+// failure names the one that is wrong.
 void verifySwitchedOn(const Fixture& f) {
   QVERIFY(f.w.Check1->isChecked());
   QVERIFY(f.w.Label2->isVisible());
