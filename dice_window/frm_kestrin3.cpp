@@ -91,7 +91,7 @@ void frmKestrin3::buildControls() {
       case layout::Kind::Label: {
         auto* label = new tk::Label(client);
         label->setCaption(caption);
-        label->setBackColor(row.back);
+        label->setBackColor(row.back.value());
         widget = label;
         break;
       }
@@ -103,7 +103,7 @@ void frmKestrin3::buildControls() {
         break;
       case layout::Kind::CheckBox: {
         auto* box = new tk::CheckBox(caption, client);
-        box->setBackColor(row.back);
+        box->setBackColor(row.back.value());
         widget = box;
         break;
       }

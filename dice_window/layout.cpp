@@ -4,7 +4,7 @@ namespace layout {
 
 namespace {
 constexpr Kind L = Kind::Label, B = Kind::Button;
-constexpr tk::Color kStyle = 0;  // no color of our own: the style's applies
+constexpr std::optional<tk::Color> kStyle;  // no color of our own
 }  // namespace
 
 const std::array<Control, 54> kControls{{

@@ -8,6 +8,7 @@
 #include "app/toolkit.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,7 +30,7 @@ struct Control {
   std::string_view name;  // "Label1(3)" for an item of the indexed group
   std::string_view caption;
   int left, top, width, height;
-  tk::Color back;  // labels and the check box only; buttons and the text box keep the style's
+  std::optional<tk::Color> back;  // none: the style's color applies (buttons, the text box)
   int tab;
 };
 

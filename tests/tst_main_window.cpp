@@ -73,7 +73,7 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
       QCOMPARE(button->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
     if (auto* label = qobject_cast<tk::Label*>(widget)) {
       QCOMPARE(label->caption(), QString::fromUtf8(row.caption.data(), row.caption.size()));
-      QCOMPARE(label->backColor(), row.back);
+      QCOMPARE(std::optional(label->backColor()), row.back);
     }
   }
   QCOMPARE(f.w.Check1->backColor(), layout::kGrey);
