@@ -94,11 +94,14 @@ void Surface::addLine(int x1, int y1, int x2, int y2) {
 void Surface::showBackColor() {
   // Controls that fill their own background hide this one: repainting them
   // would only paint what they already show.
-  QRegion exposed(rect());
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isHidden() && child->autoFillBackground()) exposed -= child->geometry();
+  QList<QRect> covered;
+  for (QObject* object : children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child && !child->isHidden() && child->autoFillBackground()) covered.append(child->geometry());
   }
-  update(exposed);
+  QRegion hidden;
+  hidden.setRects(covered.constData(), int(covered.size()));
+  update(QRegion(rect()).subtracted(hidden));
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
@@ -128,7 +131,28 @@ Label::Label(QWidget* parent) : QLabel(parent), BackColored(static_cast<QWidget&
 void Label::setCaption(const QString& caption) {
   if (caption == text()) return;
   setText(caption);
+  laidOut_ = QStaticText();
   if (onChange) onChange();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  // Plain text at the top left, in the label's text color: what QLabel
+  // draws for these captions, without laying the text out every time.
+  if (text().isEmpty()) return;
+  if (laidOut_.text().isEmpty()) {
+    laidOut_.setText(text());
+    laidOut_.setTextFormat(Qt::PlainText);
+    laidOut_.prepare(QTransform(), font());
+  }
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  painter.drawStaticText(contentsRect().topLeft(), laidOut_);
+}
+
+void Label::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) laidOut_ = QStaticText();
+  QLabel::changeEvent(event);
 }
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent)

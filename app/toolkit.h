@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QStaticText>
 #include <QTimer>
 
 #include <cstdint>
@@ -103,6 +104,14 @@ class Label : public QLabel, public BackColored {
   void setCaption(const QString& caption);
 
   std::function<void()> onChange;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The caption laid out once, not at every repaint of a new background.
+  QStaticText laidOut_;
 };
 
 class CheckBox : public QCheckBox, public BackColored {
