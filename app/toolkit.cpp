@@ -79,11 +79,9 @@ BackColored::~BackColored() {
   if (pending_) BackColorFrames::instance().forget(*this);
 }
 
-void BackColored::showBackColor() {
-  QPalette palette = self_.palette();
-  palette.setColor(QPalette::Window, toQColor(back_));
-  self_.setPalette(palette);
-}
+void BackColored::showBackColor() { self_.update(); }
+
+void BackColored::paintBackColor(QPainter& painter) { painter.fillRect(self_.rect(), toQColor(back_)); }
 
 Surface::Surface(QWidget* parent) : QWidget(parent), BackColored(static_cast<QWidget&>(*this)) {}
 
@@ -92,23 +90,23 @@ void Surface::addLine(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::showBackColor() {
-  // Controls that fill their own background hide this one: repainting them
-  // would only paint what they already show.
+  // Controls that paint every pixel of their own hide this one: repainting
+  // them would only paint what they already show.
   QList<QRect> covered;
   for (QObject* object : children()) {
     auto* child = qobject_cast<QWidget*>(object);
-    if (child && !child->isHidden() && child->autoFillBackground()) covered.append(child->geometry());
+    if (child && !child->isHidden() && child->testAttribute(Qt::WA_OpaquePaintEvent))
+      covered.append(child->geometry());
   }
   QRegion hidden;
   hidden.setRects(covered.constData(), int(covered.size()));
   update(QRegion(rect()).subtracted(hidden));
 }
 
-void Surface::paintEvent(QPaintEvent* event) {
-  // The background is painted here rather than through the palette: a
-  // palette change on this widget would travel to every control on it.
+void Surface::paintEvent(QPaintEvent*) {
+  // A palette change on this widget would also travel to every control on it.
   QPainter painter(this);
-  painter.fillRect(event->rect(), toQColor(backColor()));
+  paintBackColor(painter);
   const QColor ink = palette().color(QPalette::WindowText);
   for (const QLine& line : lines_) {
     // Level and upright lines, all of ours, are filled as one-pixel
@@ -125,7 +123,7 @@ void Surface::paintEvent(QPaintEvent* event) {
 Label::Label(QWidget* parent) : QLabel(parent), BackColored(static_cast<QWidget&>(*this)) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::setCaption(const QString& caption) {
@@ -138,13 +136,14 @@ void Label::setCaption(const QString& caption) {
 void Label::paintEvent(QPaintEvent*) {
   // Plain text at the top left, in the label's text color: what QLabel
   // draws for these captions, without laying the text out every time.
+  QPainter painter(this);
+  paintBackColor(painter);
   if (text().isEmpty()) return;
   if (laidOut_.text().isEmpty()) {
     laidOut_.setText(text());
     laidOut_.setTextFormat(Qt::PlainText);
     laidOut_.prepare(QTransform(), font());
   }
-  QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
   painter.drawStaticText(contentsRect().topLeft(), laidOut_);
@@ -157,12 +156,20 @@ void Label::changeEvent(QEvent* event) {
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent), BackColored(static_cast<QWidget&>(*this)) {
-  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // toggled, unlike clicked, also comes when code changes the state, and
   // only when the state really changes.
   connect(this, &QCheckBox::toggled, this, [this] {
     if (onClick) onClick();
   });
+}
+
+void CheckBox::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    paintBackColor(painter);
+  }
+  QCheckBox::paintEvent(event);
 }
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

@@ -52,7 +52,9 @@ QColor toQColor(Color color);
 
 // A control whose background color the program sets. The value is held at
 // once and read back from here; the screen follows at most once a frame, so
-// a fast color timer costs ticks, not repaints.
+// a fast color timer costs ticks, not repaints. The control paints the
+// color itself: changing its palette instead would make the style redraw
+// its caches at every change.
 class BackColored {
  public:
   Color backColor() const { return back_; }
@@ -64,10 +66,9 @@ class BackColored {
  protected:
   explicit BackColored(QWidget& self) : self_(self) {}
   virtual ~BackColored();
-  // Puts backColor() on the screen; by default through the Window role of
-  // the widget's own palette.
+  // Has backColor() painted; by default by repainting the control.
   virtual void showBackColor();
-  QWidget& self() { return self_; }
+  void paintBackColor(QPainter& painter);
 
  private:
   QWidget& self_;
@@ -125,6 +126,9 @@ class CheckBox : public QCheckBox, public BackColored {
   void setValue(int value) { setChecked(value == 1); }
 
   std::function<void()> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class Button : public QPushButton {

@@ -207,6 +207,12 @@ void ColorsTest::screenShowsTheChosenColor_data() {
     QTest::newRow(color.caption) << QString::fromLatin1(color.item) << color.value;
 }
 
+// The bottom-right pixel of a control as it shows on the screen: below and
+// beside every caption here, so it is the control's background.
+static QColor backgroundPixel(QWidget* control) {
+  return control->grab().toImage().pixelColor(control->width() - 1, control->height() - 1);
+}
+
 void ColorsTest::screenShowsTheChosenColor() {
   QFETCH(QString, item);
   QFETCH(tk::Color, value);
@@ -225,14 +231,13 @@ void ColorsTest::screenShowsTheChosenColor() {
   for (QWidget* control : {static_cast<QWidget*>(f.w.Label6), static_cast<QWidget*>(f.w.Label3),
                            static_cast<QWidget*>(f.w.Label4), static_cast<QWidget*>(f.w.Check1),
                            static_cast<QWidget*>(f.w.Label7)}) {
-    QVERIFY2(control->autoFillBackground(), qPrintable(control->objectName()));
-    QCOMPARE(control->palette().color(QPalette::Window), shown);
+    QCOMPARE(backgroundPixel(control), shown);
   }
   QCOMPARE(f.w.client->grab().toImage().pixelColor(2, 2), shown);
 
-  for (auto* field : f.w.Label1) QCOMPARE(field->palette().color(QPalette::Window), QColor(Qt::white));
-  QCOMPARE(f.w.Label2->palette().color(QPalette::Window), QColor(Qt::white));
-  QCOMPARE(f.w.Label5->palette().color(QPalette::Window), QColor(Qt::white));
+  for (auto* field : f.w.Label1) QCOMPARE(backgroundPixel(field), QColor(Qt::white));
+  QCOMPARE(backgroundPixel(f.w.Label2), QColor(Qt::white));
+  QCOMPARE(backgroundPixel(f.w.Label5), QColor(Qt::white));
   QCOMPARE(f.w.Text1->palette().color(QPalette::Base), textBoxBase);
   QCOMPARE(f.w.Command[1]->palette().color(QPalette::Button), buttonFace);
 }
@@ -240,7 +245,7 @@ void ColorsTest::screenShowsTheChosenColor() {
 void ColorsTest::screenFollowsWithoutBeingForced() {
   Fixture f;
   f.press(Qt::Key_F4, Qt::ControlModifier);
-  QTRY_COMPARE(f.w.Label6->palette().color(QPalette::Window), tk::toQColor(kBlue));
+  QTRY_COMPARE(backgroundPixel(f.w.Label6), tk::toQColor(kBlue));
   QTRY_COMPARE(f.w.client->grab().toImage().pixelColor(2, 2), tk::toQColor(kBlue));
 }
 

@@ -43,7 +43,7 @@ class PlatformTest : public QObject {
   void timerServesLateTicksAtMostSixteenAtOnce();
   void timerDropsTheOldIntervalsOwedTicks_data();
   void timerDropsTheOldIntervalsOwedTicks();
-  void backColorReadsBackAndThePaletteFollows();
+  void backColorReadsBackAndTheScreenFollows();
 };
 
 // ---- Conversions -------------------------------------------------------
@@ -363,7 +363,9 @@ void PlatformTest::timerDropsTheOldIntervalsOwedTicks() {
   timer.setInterval(0);
 }
 
-void PlatformTest::backColorReadsBackAndThePaletteFollows() {
+static QColor shownColor(QWidget* widget) { return widget->grab().toImage().pixelColor(0, 0); }
+
+void PlatformTest::backColorReadsBackAndTheScreenFollows() {
   QWidget window;
   auto* label = new tk::Label(&window);
   // Red 0x40, green 0x80, blue 0xFF: red sits in the low byte.
@@ -374,12 +376,12 @@ void PlatformTest::backColorReadsBackAndThePaletteFollows() {
   label->setBackColor(0x000000FF);
   label->setBackColor(0x00FF8040);
   tk::BackColored::showPending();
-  QCOMPARE(label->palette().color(QPalette::Window), QColor(0x40, 0x80, 0xFF));
+  QCOMPARE(shownColor(label), QColor(0x40, 0x80, 0xFF));
 
   label->setBackColor(0x000000FF);
   QCOMPARE(label->backColor(), tk::Color(0x000000FF));
   tk::BackColored::showPending();
-  QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(shownColor(label), QColor(255, 0, 0));
 
   // A control that goes away while its color waits takes the wait with it.
   auto* gone = new tk::Label(&window);
@@ -387,7 +389,7 @@ void PlatformTest::backColorReadsBackAndThePaletteFollows() {
   delete gone;
   tk::BackColored::showPending();
   QCoreApplication::processEvents();
-  QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(shownColor(label), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(PlatformTest)
