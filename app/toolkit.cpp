@@ -50,6 +50,9 @@ class BackColorFrames : public QObject {
     targets.swap(pending_);
     for (BackColored* target : targets) {
       target->pending_ = false;
+      // A fast timer often lands on the color already shown.
+      if (target->lastShown_ == target->back_) continue;
+      target->lastShown_ = target->back_;
       target->showBackColor();
     }
   }

@@ -73,6 +73,7 @@ class BackColored {
  private:
   QWidget& self_;
   Color back_ = 0;
+  std::optional<Color> lastShown_;
   bool pending_ = false;
   friend class BackColorFrames;
 };
