@@ -104,13 +104,18 @@ inline const QString kLimitMessage = QStringLiteral("Totaler is limited to 32000
 inline const QString kSidesMessage =
     QStringLiteral("You must enter a value for the number of sides for this die");
 
-struct TestPlatform {
-  ScriptedRandom random;
-  FixedClock clock;
-  AnsweringMessages messages;
+// A platform made of the given parts, whose end of the process is only
+// counted.
+template <typename Random, typename ClockKind, typename MessagesKind>
+struct PlatformOf {
+  Random random;
+  ClockKind clock;
+  MessagesKind messages;
   int ends = 0;
   Platform platform{random, clock, messages, [this] { ++ends; }};
 };
+
+using TestPlatform = PlatformOf<ScriptedRandom, FixedClock, AnsweringMessages>;
 
 // A main window on a test platform, shown and active so that its
 // shortcuts work.

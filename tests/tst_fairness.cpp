@@ -145,13 +145,7 @@ class CountingMessages final : public tk::Messages {
 // The real random source and clock, with messages and the end of the
 // process only counted, so that nothing here can wait for a user or end
 // the run.
-struct RealRandomPlatform {
-  MixingRandomSource random;
-  SystemClock clock;
-  CountingMessages messages;
-  int ends = 0;
-  Platform platform{random, clock, messages, [this] { ++ends; }};
-};
+using RealRandomPlatform = testing::PlatformOf<MixingRandomSource, SystemClock, CountingMessages>;
 
 }  // namespace
 

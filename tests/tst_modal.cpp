@@ -16,13 +16,7 @@ namespace {
 
 // Scripted draws and a still clock as in the other window tests, but the
 // messages are real message boxes on the screen.
-struct ModalPlatform {
-  ScriptedRandom random;
-  FixedClock clock;
-  tk::ModalMessages messages;
-  int ends = 0;
-  Platform platform{random, clock, messages, [this] { ++ends; }};
-};
+using ModalPlatform = PlatformOf<ScriptedRandom, FixedClock, tk::ModalMessages>;
 
 // What the message box showed, and what went on around it, while it was
 // open.
