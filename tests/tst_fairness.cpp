@@ -7,6 +7,7 @@
 // re-seeds by replacing its state with the clock reading shows that the
 // same tests catch the fault the mixing re-seed is there to prevent.
 #include "dice_window/frm_kestrin3.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QTest>
