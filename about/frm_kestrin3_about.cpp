@@ -26,17 +26,17 @@ frmKestrin3About::frmKestrin3About(QWidget* parent)
                       this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
+  tk::useBlackInk(*Label1);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setFocusPolicy(Qt::NoFocus);
   Label1->setGeometry(tk::twipsRect(2280, 960, 4335, 975));
 
   Command1 = new tk::Button(QStringLiteral("&OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setAutoDefault(false);
-  Command1->setDefault(false);
   Command1->setGeometry(tk::twipsRect(5520, 2400, 1095, 495));
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   Command1->setFocus();
+  tk::fitFont(*this);
 }
 
 void frmKestrin3About::Command1_Click() { accept(); }

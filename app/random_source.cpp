@@ -1,6 +1,7 @@
 #include "app/random_source.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 
 #include <bit>
 
@@ -15,6 +16,8 @@ std::uint64_t mix(std::uint64_t z) {
 }
 
 }  // namespace
+
+MixingRandomSource::MixingRandomSource() : state_(QRandomGenerator::system()->generate64()) {}
 
 void MixingRandomSource::reseed(float seed) {
   state_ = mix(state_ ^ (std::uint64_t{std::bit_cast<std::uint32_t>(seed)} << 17));

@@ -17,11 +17,15 @@ class RandomSource {
 
 class MixingRandomSource final : public RandomSource {
  public:
+  // Starts from an unpredictable state: a draw may come before any re-seed.
+  MixingRandomSource();
+  explicit MixingRandomSource(std::uint64_t state) : state_(state) {}
+
   void reseed(float seed) override;
   float draw() override;
 
  private:
-  std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
+  std::uint64_t state_;
 };
 
 // Seconds since midnight, with the fraction the system clock gives.

@@ -1,8 +1,10 @@
 #include "app/toolkit.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -50,9 +52,6 @@ class BackColorFrames : public QObject {
     targets.swap(pending_);
     for (BackColored* target : targets) {
       target->pending_ = false;
-      // A fast timer often lands on the color already shown.
-      if (target->lastShown_ == target->back_) continue;
-      target->lastShown_ = target->back_;
       target->showBackColor();
     }
   }
@@ -88,10 +87,6 @@ void BackColored::paintBackColor(QPainter& painter) { painter.fillRect(self_.rec
 
 Surface::Surface(QWidget* parent) : QWidget(parent), BackColored(static_cast<QWidget&>(*this)) {}
 
-void Surface::addLine(int x1, int y1, int x2, int y2) {
-  lines_.append(QLine(pixels(x1), pixels(y1), pixels(x2), pixels(y2)));
-}
-
 void Surface::showBackColor() {
   // Controls that paint every pixel of their own hide this one: repainting
   // them would only paint what they already show.
@@ -110,16 +105,49 @@ void Surface::paintEvent(QPaintEvent*) {
   // A palette change on this widget would also travel to every control on it.
   QPainter painter(this);
   paintBackColor(painter);
-  const QColor ink = palette().color(QPalette::WindowText);
-  for (const QLine& line : lines_) {
-    // Level and upright lines, all of ours, are filled as one-pixel
-    // rectangles: the same pixels as a cosmetic pen, at a fraction of the cost.
-    if (line.dx() == 0 || line.dy() == 0) {
-      painter.fillRect(QRect(line.p1(), line.p2()).normalized(), ink);
-    } else {
-      painter.setPen(QPen(ink, 0));
-      painter.drawLine(line);
-    }
+}
+
+Lines::Lines(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(parent->rect());
+}
+
+void Lines::add(int x1, int y1, int x2, int y2) {
+  lines_.append(QRect::span({pixels(x1), pixels(y1)}, {pixels(x2), pixels(y2)}));
+}
+
+void Lines::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (const QRect& line : lines_) painter.fillRect(line, Qt::black);
+}
+
+void useBlackInk(QWidget& widget) {
+  QPalette ink;
+  ink.setColor(QPalette::WindowText, Qt::black);
+  widget.setPalette(ink);
+}
+
+static bool captionFits(const QWidget* control) {
+  const auto fits = [control](const QString& caption, int flags, int widthTaken) {
+    const QRect room = control->rect().adjusted(0, 0, -widthTaken, 0);
+    const QRect needed = control->fontMetrics().boundingRect(room, flags, caption);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  constexpr int kButtonFrame = 2, kTickBox = 20;
+  if (auto* label = qobject_cast<const QLabel*>(control)) return fits(label->text(), Qt::TextWordWrap, 0);
+  if (auto* box = qobject_cast<const QCheckBox*>(control)) return fits(box->text(), 0, kTickBox);
+  if (auto* button = qobject_cast<const QPushButton*>(control))
+    return fits(button->text(), Qt::TextWordWrap | Qt::TextShowMnemonic, kButtonFrame);
+  return true;
+}
+
+void fitFont(QWidget& window) {
+  const QList<QWidget*> controls = window.findChildren<QWidget*>();
+  QFont font;
+  for (int size = 10; size >= 8; --size) {
+    font.setPixelSize(size);
+    window.setFont(font);
+    if (std::all_of(controls.begin(), controls.end(), captionFits)) return;
   }
 }
 
@@ -127,6 +155,7 @@ Label::Label(QWidget* parent) : QLabel(parent), BackColored(static_cast<QWidget&
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  useBlackInk(*this);
 }
 
 void Label::setCaption(const QString& caption) {
@@ -160,6 +189,7 @@ void Label::changeEvent(QEvent* event) {
 CheckBox::CheckBox(const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent), BackColored(static_cast<QWidget&>(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  useBlackInk(*this);
   // toggled, unlike clicked, also comes when code changes the state, and
   // only when the state really changes.
   connect(this, &QCheckBox::toggled, this, [this] {
@@ -175,7 +205,29 @@ void CheckBox::paintEvent(QPaintEvent* event) {
   QCheckBox::paintEvent(event);
 }
 
-Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setAutoDefault(false);
+  // Qt's own access key clicks 100 ms late and swallows presses meanwhile.
+  if (shortcut().isEmpty()) return;
+  accessKey_ = new QShortcut(shortcut(), this, this, &Button::click);
+  accessKey_->setAutoRepeat(false);
+  setShortcut({});
+}
+
+void Button::yieldAccessKeyTo(const QMenuBar& menuBar) {
+  if (!accessKey_) return;
+  for (const QAction* title : menuBar.actions()) {
+    if (QKeySequence::mnemonic(title->text()) == accessKey_->key()) accessKey_->setEnabled(false);
+  }
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QPushButton::keyPressEvent(event);
+  } else if (!event->isAutoRepeat()) {
+    click();
+  }
+}
 
 void Button::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;

@@ -34,7 +34,9 @@
 #include <optional>
 
 class QKeyEvent;
+class QMenuBar;
 class QPainter;
+class QShortcut;
 class QStyleOptionButton;
 
 namespace tk {
@@ -73,26 +75,41 @@ class BackColored {
  private:
   QWidget& self_;
   Color back_ = 0;
-  std::optional<Color> lastShown_;
   bool pending_ = false;
   friend class BackColorFrames;
 };
 
-// A window's client area: its background color, and straight lines drawn
-// on that background, one pixel wide in the default line color.
+// Gives the widget black text whatever the desktop's theme: for text on a
+// background that the program fixes.
+void useBlackInk(QWidget& widget);
+
+// Gives a window of fixed layout its font: the desktop's typeface at the
+// largest size, up to 10 pixels, at which every caption on it shows whole.
+void fitFont(QWidget& window);
+
+// A window's client area with its background color.
 class Surface : public QWidget, public BackColored {
   Q_OBJECT
  public:
   explicit Surface(QWidget* parent);
-  void addLine(int x1, int y1, int x2, int y2);  // twips
-  const QList<QLine>& lines() const { return lines_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showBackColor() override;
+};
+
+// Level and upright black lines, one pixel wide, over the whole of the parent
+// and on top of the controls made before it. Clicks pass through.
+class Lines : public QWidget {
+ public:
+  explicit Lines(QWidget* parent);
+  void add(int x1, int y1, int x2, int y2);  // twips
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  QList<QLine> lines_;
+  QList<QRect> lines_;
 };
 
 class Label : public QLabel, public BackColored {
@@ -137,7 +154,12 @@ class Button : public QPushButton {
  public:
   Button(const QString& caption, QWidget* parent);
 
+  // Where a menu title has the same access key, the menu answers; left to
+  // Qt, neither would.
+  void yieldAccessKeyTo(const QMenuBar& menuBar);
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -154,6 +176,7 @@ class Button : public QPushButton {
     bool underlined = true;  // the access key, where the style shows it only at times
     bool operator==(const Look&) const = default;
   };
+  QShortcut* accessKey_ = nullptr;
   Look look_;
   QPixmap picture_;
 };

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
-#include <QFontMetrics>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -19,27 +18,6 @@ static void registerResources() { Q_INIT_RESOURCE(resources); }
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// The window's own font: the interface font at the largest size, up to 10
-// pixels, at which every one-line caption fits its control whole. Fonts
-// differ between machines; the layout does not. Each size tried loads a
-// font, so the first one tried is the one that usually fits.
-QFont layoutFont() {
-  QFont font;
-  for (int pixelSize = 10; pixelSize > 7; --pixelSize) {
-    font.setPixelSize(pixelSize);
-    const QFontMetrics metrics(font);
-    const bool fits = std::all_of(layout::kControls.begin(), layout::kControls.end(), [&](const auto& row) {
-      const QString caption = qs(row.caption).remove(QLatin1Char('&'));
-      const int room = tk::pixels(row.width) - (row.kind == layout::Kind::Button ? 2 : 0)
-                       - (row.kind == layout::Kind::CheckBox ? 20 : 0);  // its tick box
-      const bool oneLine = tk::pixels(row.height) < 2 * metrics.height();
-      return !oneLine || metrics.horizontalAdvance(caption) <= room;
-    });
-    if (fits) break;
-  }
-  return font;
-}
 
 }  // namespace
 
@@ -54,10 +32,11 @@ frmKestrin3::frmKestrin3(Platform& platform, QWidget* parent)
   icon.addFile(QStringLiteral(":/icons/icon-16.png"));
   icon.addFile(QStringLiteral(":/icons/icon-32.png"));
   setWindowIcon(icon);
-  setFont(layoutFont());
 
   buildControls();
   buildMenus();
+  for (auto* button : findChildren<tk::Button*>()) button->yieldAccessKeyTo(*menuBar());
+  tk::fitFont(*this);
   connectHandlers();
 
   // The client area is the central widget, below the menu bar; the window
@@ -81,7 +60,6 @@ void frmKestrin3::buildControls() {
   client->setFixedSize(tk::pixels(layout::kClientWidth), tk::pixels(layout::kClientHeight));
   client->setBackColor(layout::kGrey);
   setCentralWidget(client);
-  for (const auto& line : layout::kLines) client->addLine(line.x1, line.y1, line.x2, line.y2);
 
   std::vector<std::pair<int, QWidget*>> byTab;
   for (const auto& row : layout::kControls) {
@@ -112,6 +90,9 @@ void frmKestrin3::buildControls() {
     widget->setGeometry(tk::twipsRect(row.left, row.top, row.width, row.height));
     byTab.emplace_back(row.tab, widget);
   }
+
+  auto* lines = new tk::Lines(client);
+  for (const auto& line : layout::kLines) lines->add(line.x1, line.y1, line.x2, line.y2);
 
   for (int i = 0; i < int(Label1.size()); ++i) {
     Label1[i] = client->findChild<tk::Label*>(QStringLiteral("Label1(%1)").arg(i));

@@ -3,6 +3,7 @@
 // whose clock stands still, whose modal messages answer themselves, and
 // whose end of the process is only counted; and a main window built on it.
 #include "dice_window/frm_kestrin3.h"
+#include "modal_boxes.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -38,7 +39,7 @@ class ScriptedRandom final : public RandomSource {
   }
 
  private:
-  MixingRandomSource real_;
+  MixingRandomSource real_{1};
 };
 
 class FixedClock final : public Clock {
@@ -105,12 +106,13 @@ inline const QString kSidesMessage =
     QStringLiteral("You must enter a value for the number of sides for this die");
 
 // A platform made of the given parts, whose end of the process is only
-// counted.
+// counted. Real modal boxes go to `modals`.
 template <typename Random, typename ClockKind, typename MessagesKind>
 struct PlatformOf {
   Random random;
   ClockKind clock;
   MessagesKind messages;
+  ModalBoxes modals;
   int ends = 0;
   Platform platform{random, clock, messages, [this] { ++ends; }};
 };
@@ -119,17 +121,16 @@ using TestPlatform = PlatformOf<ScriptedRandom, FixedClock, AnsweringMessages>;
 
 // A main window on a test platform, shown and active so that its
 // shortcuts work.
-struct Fixture {
-  TestPlatform t;
+template <typename PlatformKind>
+struct FixtureOn {
+  PlatformKind t;
   frmKestrin3 w{t.platform};
 
-  Fixture() { activate(); }
+  FixtureOn() { activate(); }
 
   void activate() {
     w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testing::activate(w);
   }
 
   // The total as the program holds it, and as the display shows it.
@@ -151,6 +152,13 @@ struct Fixture {
     QTest::keyClick(&w, Qt::Key(key), modifiers);
   }
   void click(int button) { QTest::mouseClick(w.Command[button], Qt::LeftButton); }
+  // A click that comes through the window system and so lands on whatever
+  // is on top in the middle of the control.
+  void clickOnScreen(const QWidget* control) {
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, control->mapTo(&w, control->rect().center()));
+  }
 };
+
+using Fixture = FixtureOn<TestPlatform>;
 
 }  // namespace testing

@@ -2,14 +2,13 @@
 // how it closes, and that the main window takes no input while it is open
 // and is left as it was once it has closed.
 #include "about/frm_kestrin3_about.h"
+#include "screen.h"
 #include "support.h"
 
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -17,91 +16,21 @@ using namespace testing;
 
 namespace {
 
-// What the box looked like while it was open.
-struct Seen {
-  bool opened = false;
-  bool active = false;
-  QString className;
-  QString title;
-  QSize size;
-  bool fixedSize = false;
-  Qt::WindowFlags flags;
-  QString focus;
-  QString credits;
-  bool wordWrap = false;
-  bool creditsTakeFocus = true;
-  QString okCaption;
-  bool okIsDefault = true;
-  QPoint clientTopLeft;  // on the screen
-  // The box left of its label, where only the picture shows, and the
-  // same part of the picture itself; and one pixel of the box, far from
-  // the label and the button, beside the plain window background.
-  QImage shownLeftPart, pictureLeftPart;
-  QColor shownAt5x190, windowBackground;
-  bool closed = false;  // by the way the test chose
-};
+using Act = std::function<void(frmKestrin3About&)>;
 
-// Drives the box that the main window opens modally: waits for it inside
-// its own event loop, lets the test look and act, then closes it. If the
-// test's own way of closing fails, "OK" is clicked after all, so that a
-// broken box never hangs the run.
-class AboutDriver : public QObject {
- public:
-  using Act = std::function<void(frmKestrin3About&)>;
+void clickOk(frmKestrin3About& about) {
+  QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, QPoint(404, 176));
+}
 
-  Seen seen;
-  QPointer<frmKestrin3About> box;
-
-  AboutDriver(Act whileOpen, Act close) : whileOpen_(std::move(whileOpen)), close_(std::move(close)) {
-    poll_.setInterval(0);
-    connect(&poll_, &QTimer::timeout, this, [this] { look(); });
-    poll_.start();
-  }
-  ~AboutDriver() override { poll_.stop(); }
-
- private:
-  void look() {
-    auto* about = qobject_cast<frmKestrin3About*>(QApplication::activeModalWidget());
-    if (!about) return;
-    poll_.stop();
-    box = about;
-    // The offscreen platform leaves activation to the test, as a desktop
-    // activates a window that it shows.
-    about->activateWindow();
-    QApplication::setActiveWindow(about);
-    seen.active = QTest::qWaitForWindowActive(about) && QApplication::activeWindow() == about;
-    seen.opened = true;
-    seen.className = QString::fromLatin1(about->metaObject()->className());
-    seen.title = about->windowTitle();
-    seen.size = about->size();
-    seen.fixedSize = about->minimumSize() == about->maximumSize();
-    seen.flags = about->windowFlags();
-    QWidget* focus = QApplication::focusWidget();
-    seen.focus = focus ? focus->objectName() + " " + focus->property("text").toString() : QString();
-    seen.credits = about->Label1->text();
-    seen.wordWrap = about->Label1->wordWrap();
-    seen.creditsTakeFocus = about->Label1->focusPolicy() != Qt::NoFocus;
-    seen.okCaption = about->Command1->text();
-    seen.okIsDefault = about->Command1->isDefault() || about->Command1->autoDefault();
-    seen.clientTopLeft = about->mapToGlobal(QPoint(0, 0));
-    const QImage shown = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect leftPart(0, 0, 150, 198);
-    seen.shownLeftPart = shown.copy(leftPart);
-    seen.pictureLeftPart =
-        QImage(QStringLiteral(":/images/about.png")).convertToFormat(QImage::Format_RGB32).copy(leftPart);
-    seen.shownAt5x190 = shown.pixelColor(5, 190);
-    seen.windowBackground = about->palette().color(QPalette::Window);
-    if (whileOpen_) whileOpen_(*about);
-    if (box && box->isVisible()) close_(*about);
-    seen.closed = QTest::qWaitFor([this] { return !box || !box->isVisible(); }, 2000);
-    if (box && box->isVisible()) box->Command1->click();
-  }
-
-  Act whileOpen_, close_;
-  QTimer poll_;
-};
-
-void clickOk(frmKestrin3About& about) { QTest::mouseClick(about.Command1, Qt::LeftButton); }
+// The next modal box must be the About box: the test looks at it and closes it.
+void expectAbout(Fixture& f, Act whileOpen, Act close = clickOk) {
+  f.t.modals.expect([=](QDialog& box) {
+    auto* about = qobject_cast<frmKestrin3About*>(&box);
+    QVERIFY(about);
+    if (whileOpen) whileOpen(*about);
+    close(*about);
+  });
+}
 
 void openByCtrlA(Fixture& f) { f.press(Qt::Key_A, Qt::ControlModifier); }
 
@@ -128,10 +57,12 @@ class AboutTest : public QObject {
  private slots:
   void opensModallyWithItsDesignLook_data();
   void opensModallyWithItsDesignLook();
+  void creditsAreWholeAndBlackOnAnyDesktop_data();
+  void creditsAreWholeAndBlackOnAnyDesktop();
   void eachOpeningIsAFreshBoxWithOkFocused();
   void mainWindowTakesNoInputWhileOpen();
-  void escapeAndEnterDoNotCloseButAltODoes_data();
-  void escapeAndEnterDoNotCloseButAltODoes();
+  void escapeDoesNotCloseButTheKeysOfOkDo_data();
+  void escapeDoesNotCloseButTheKeysOfOkDo();
   void closingLeavesTheMainWindowAsItWas();
 };
 
@@ -144,147 +75,142 @@ void AboutTest::opensModallyWithItsDesignLook_data() {
 void AboutTest::opensModallyWithItsDesignLook() {
   QFETCH(bool, byShortcut);
   Fixture f;
-  AboutDriver driver(nullptr, clickOk);
+  QPointer<frmKestrin3About> box;
+  expectAbout(f, [&](frmKestrin3About& about) {
+    box = &about;
+    QCOMPARE(QApplication::activeModalWidget(), &about);
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.size(), QSize(446, 198));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QCOMPARE(about.mapToGlobal(QPoint(0, 0)), QPoint(88, 101));
+    QVERIFY(!(about.windowFlags() &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+
+    // Left of the credits only the picture shows, unscaled from the corner.
+    const QImage picture = QImage(QStringLiteral(":/images/about.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(640, 480));
+    const QRect leftPart(0, 0, 150, 198);
+    QTRY_COMPARE(onScreen(&about).copy(leftPart), picture.copy(leftPart));
+
+    QCOMPARE(about.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(about.Command1->geometry(), QRect(368, 160, 73, 33));
+    QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
+    QCOMPARE(QApplication::focusWidget(), about.Command1);
+
+    QCOMPARE(about.Label1->geometry(), QRect(152, 64, 289, 65));
+    for (const char* words : {"Morvane", "v3.1", "Thank god for caffien."}) {
+      QVERIFY2(about.Label1->text().contains(QLatin1String(words)), words);
+    }
+    QVERIFY(about.Label1->wordWrap());
+    QCOMPARE(about.Label1->focusPolicy(), Qt::NoFocus);
+  });
   if (byShortcut)
     openByCtrlA(f);
   else
     f.w.menuItem("mnuAbout")->trigger();
 
-  const Seen& seen = driver.seen;
-  QVERIFY(seen.opened);
-  QVERIFY(seen.active);
-  QCOMPARE(seen.className, QStringLiteral("frmKestrin3About"));
-  QCOMPARE(seen.title, QStringLiteral("About"));
-  QCOMPARE(seen.size, QSize(446, 198));
-  QVERIFY(seen.fixedSize);
-  QCOMPARE(seen.clientTopLeft, QPoint(88, 101));
-  // The picture is drawn unscaled from the top-left corner and covers the
-  // box: none of the plain background shows.
-  QCOMPARE(seen.pictureLeftPart.size(), QSize(150, 198));
-  QVERIFY(seen.shownLeftPart == seen.pictureLeftPart);
-  QVERIFY2(seen.shownAt5x190 != seen.windowBackground, qPrintable(seen.shownAt5x190.name()));
-  QVERIFY(!(seen.flags & Qt::WindowCloseButtonHint));
-  QVERIFY(!(seen.flags & Qt::WindowMinimizeButtonHint));
-  QVERIFY(!(seen.flags & Qt::WindowMaximizeButtonHint));
-  QVERIFY(!(seen.flags & Qt::WindowSystemMenuHint));
-  QCOMPARE(seen.okCaption, QStringLiteral("&OK"));
-  QVERIFY(!seen.okIsDefault);
-  QCOMPARE(seen.focus, QStringLiteral("Command1 &OK"));
-  QVERIFY2(seen.credits.contains(QLatin1String("Morvane")), qPrintable(seen.credits));
-  QVERIFY2(seen.credits.contains(QLatin1String("v3.1")), qPrintable(seen.credits));
-  QVERIFY2(seen.credits.contains(QLatin1String("Thank god for caffien.")), qPrintable(seen.credits));
-  QVERIFY(seen.wordWrap);
-  QVERIFY(!seen.creditsTakeFocus);
-  QVERIFY(seen.closed);
   // "OK" destroys the box: nothing of it is left behind.
-  QVERIFY(driver.box.isNull());
+  QVERIFY(box.isNull());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void AboutTest::creditsAreWholeAndBlackOnAnyDesktop_data() {
+  QTest::addColumn<int>("points");
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("11 pt") << 11 << false;
+  QTest::newRow("14 pt") << 14 << false;
+  QTest::newRow("dark theme") << 9 << true;
+}
+
+void AboutTest::creditsAreWholeAndBlackOnAnyDesktop() {
+  QFETCH(int, points);
+  QFETCH(bool, dark);
+  Desktop desktop;
+  desktop.useFont(QFont(QStringLiteral("DejaVu Sans"), points));
+  if (dark) desktop.useDarkColors();
+  Fixture f;
+  expectAbout(f, [&](frmKestrin3About& about) {
+    const QLabel* credits = about.Label1;
+    QTRY_VERIFY(inkIn(onScreen(credits)) > 100);
+    QVERIFY(credits->heightForWidth(credits->width()) <= credits->height());
+    QCOMPARE(credits->font(), f.w.Label6->font());
+  });
+  openByCtrlA(f);
 }
 
 void AboutTest::eachOpeningIsAFreshBoxWithOkFocused() {
   Fixture f;
   // The first box is left with the focus moved away and its text changed:
   // none of that may reach the next one.
-  AboutDriver first(
-      [](frmKestrin3About& about) {
-        about.Command1->clearFocus();
-        about.Label1->setText(QStringLiteral("changed"));
-      },
-      clickOk);
+  QString credits;
+  expectAbout(f, [&](frmKestrin3About& about) {
+    credits = about.Label1->text();
+    about.Command1->clearFocus();
+    about.Label1->setText(QStringLiteral("changed"));
+  });
   openByCtrlA(f);
-  QVERIFY(first.seen.opened);
-  QVERIFY(first.seen.closed);
-  QVERIFY(first.box.isNull());
 
   f.activate();
-  AboutDriver second(nullptr, clickOk);
+  expectAbout(f, [&](frmKestrin3About& about) {
+    QCOMPARE(QApplication::focusWidget(), about.Command1);
+    QCOMPARE(about.Label1->text(), credits);
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.size(), QSize(446, 198));
+  });
   openByCtrlA(f);
-  QVERIFY(second.seen.opened);
-  QVERIFY(second.seen.closed);
-  QCOMPARE(second.seen.focus, QStringLiteral("Command1 &OK"));
-  QCOMPARE(second.seen.credits, first.seen.credits);
-  QCOMPARE(second.seen.title, first.seen.title);
-  QCOMPARE(second.seen.size, first.seen.size);
 }
 
 void AboutTest::mainWindowTakesNoInputWhileOpen() {
   Fixture f;
-  int secondBoxes = 0;
-  bool stillOpen = false;
-  QStringList cellsWhileOpen;
-  AboutDriver driver(
-      [&](frmKestrin3About& about) {
-        // Should a second box come up, it is counted and closed, not left
-        // to wait for ever.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-          QWidget* modal = QApplication::activeModalWidget();
-          if (modal && modal != &about) {
-            ++secondBoxes;
-            if (auto* other = qobject_cast<frmKestrin3About*>(modal)) other->Command1->click();
-            else modal->close();
-          }
-        });
-        watch.start(0);
-        f.t.random.script({0.5f});
-        f.press(Qt::Key_A, Qt::ControlModifier);
-        f.press(Qt::Key_X, Qt::ControlModifier);
-        f.press(Qt::Key_F3);
-        // A real click, through the window system, on the d6 button.
-        QWindow* window = f.w.windowHandle();
-        const QPoint d6 = window->mapFromGlobal(f.w.Command[3]->mapToGlobal(f.w.Command[3]->rect().center()));
-        QTest::mouseClick(window, Qt::LeftButton, {}, d6);
-        QTest::qWait(20);
-        watch.stop();
-        stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
-        cellsWhileOpen = f.cells();
-      },
-      clickOk);
+  f.t.random.script({0.5f});
+  expectAbout(f, [&](frmKestrin3About& about) {
+    f.press(Qt::Key_A, Qt::ControlModifier);  // a second box would be unexpected
+    f.press(Qt::Key_X, Qt::ControlModifier);
+    f.press(Qt::Key_X, Qt::AltModifier);
+    f.press(Qt::Key_F3);
+    f.clickOnScreen(f.w.Command[3]);
+    QVERIFY(about.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &about);
+  });
   openByCtrlA(f);
 
-  QVERIFY(driver.seen.opened);
-  QVERIFY(stillOpen);
-  QCOMPARE(secondBoxes, 0);
   QCOMPARE(f.t.ends, 0);
-  QCOMPARE(cellsWhileOpen, QStringList(8, QString()));
+  QCOMPARE(f.cells(), QStringList(8, QString()));
   QCOMPARE(f.t.random.log, QStringList());
   QCOMPARE(f.display(), QString());
 
   // The same click reaches the window once the box has gone.
   f.activate();
-  QWindow* window = f.w.windowHandle();
-  const QPoint d6 = window->mapFromGlobal(f.w.Command[3]->mapToGlobal(f.w.Command[3]->rect().center()));
-  QTest::mouseClick(window, Qt::LeftButton, {}, d6);
+  f.clickOnScreen(f.w.Command[3]);
   QCOMPARE(f.cell(2), QStringLiteral("4"));
   QCOMPARE(f.t.random.log, QStringList({"reseed", "draw"}));
 }
 
-void AboutTest::escapeAndEnterDoNotCloseButAltODoes_data() {
-  // "OK" is neither the cancel button nor the default one.
+void AboutTest::escapeDoesNotCloseButTheKeysOfOkDo_data() {
   QTest::addColumn<int>("key");
-  QTest::newRow("Escape") << int(Qt::Key_Escape);
-  QTest::newRow("Return") << int(Qt::Key_Return);
-  QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+  QTest::addColumn<int>("modifier");
+  QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
+  QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+  QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 
-void AboutTest::escapeAndEnterDoNotCloseButAltODoes() {
+void AboutTest::escapeDoesNotCloseButTheKeysOfOkDo() {
   QFETCH(int, key);
+  QFETCH(int, modifier);
   Fixture f;
-  bool openAfterKey = false;
-  AboutDriver driver(
-      [&](frmKestrin3About& about) {
+  expectAbout(
+      f,
+      [](frmKestrin3About& about) {
         // To the focused "OK", from where an unused key goes on to the box.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QTest::qWait(20);
-        openAfterKey = about.isVisible();
+        QTest::keyClick(about.Command1, Qt::Key_Escape);
+        QVERIFY(about.isVisible());
       },
-      [](frmKestrin3About& about) { QTest::keyClick(&about, Qt::Key_O, Qt::AltModifier); });
+      [&](frmKestrin3About& about) {
+        QTest::keyClick(about.Command1, Qt::Key(key), Qt::KeyboardModifier(modifier));
+        QVERIFY(!about.isVisible());
+      });
   openByCtrlA(f);
-  QVERIFY(driver.seen.opened);
-  QCOMPARE(driver.seen.focus, QStringLiteral("Command1 &OK"));
-  QVERIFY(openAfterKey);
-  QVERIFY(driver.seen.closed);
-  QVERIFY(driver.box.isNull());
 }
 
 void AboutTest::closingLeavesTheMainWindowAsItWas() {
@@ -298,10 +224,8 @@ void AboutTest::closingLeavesTheMainWindowAsItWas() {
   const QStringList before = mainWindowState(f.w);
   f.t.random.log.clear();
 
-  AboutDriver driver(nullptr, clickOk);
+  expectAbout(f, nullptr);
   openByCtrlA(f);
-  QVERIFY(driver.seen.opened);
-  QVERIFY(driver.seen.closed);
   QCOMPARE(mainWindowState(f.w), before);
   QCOMPARE(f.t.random.log, QStringList());
   QVERIFY(f.t.messages.prompts.isEmpty());

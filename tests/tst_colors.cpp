@@ -2,11 +2,10 @@
 // on the window's client area and the five controls that share its grey,
 // what they leave alone, what the screen shows, and the color timer with
 // its speeds, its ticks and Stop.
+#include "screen.h"
 #include "support.h"
 
 #include <QAction>
-#include <QImage>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -65,6 +64,9 @@ void paintOtherThan(Fixture& f, tk::Color color) {
 
 // Hands the same draw to every tick until the test changes it.
 void drawForEveryTick(Fixture& f, float draw) { f.t.random.queued.assign(100000, draw); }
+
+// The color of a button or a text box, inside its frame and above its text.
+QColor faceOnScreen(const QWidget* control) { return onScreen(control).pixelColor(control->width() / 2, 5); }
 
 bool logIsReseedDrawPairs(const QStringList& log) {
   if (log.size() % 2 != 0) return false;
@@ -207,46 +209,34 @@ void ColorsTest::screenShowsTheChosenColor_data() {
     QTest::newRow(color.caption) << QString::fromLatin1(color.item) << color.value;
 }
 
-// The bottom-right pixel of a control as it shows on the screen: below and
-// beside every caption here, so it is the control's background.
-static QColor backgroundPixel(QWidget* control) {
-  return control->grab().toImage().pixelColor(control->width() - 1, control->height() - 1);
-}
-
 void ColorsTest::screenShowsTheChosenColor() {
   QFETCH(QString, item);
   QFETCH(tk::Color, value);
   Fixture f;
-  tk::BackColored::showPending();
-  const QColor textBoxBase = f.w.Text1->palette().color(QPalette::Base);
-  const QColor buttonFace = f.w.Command[1]->palette().color(QPalette::Button);
+  const QColor textBox = faceOnScreen(f.w.Text1), button = faceOnScreen(f.w.Command[14]);
 
   paintOtherThan(f, value);
-  tk::BackColored::showPending();
+  QTRY_COMPARE(backgroundOnScreen(f.w.client), tk::toQColor(f.w.client->backColor()));
   f.w.menuItem(qPrintable(item))->trigger();
-  tk::BackColored::showPending();
-  QCoreApplication::processEvents();
 
-  const QColor shown = tk::toQColor(value);
-  for (QWidget* control : {static_cast<QWidget*>(f.w.Label6), static_cast<QWidget*>(f.w.Label3),
-                           static_cast<QWidget*>(f.w.Label4), static_cast<QWidget*>(f.w.Check1),
-                           static_cast<QWidget*>(f.w.Label7)}) {
-    QCOMPARE(backgroundPixel(control), shown);
+  for (const QWidget* target :
+       QList<QWidget*>{f.w.client, f.w.Label6, f.w.Label3, f.w.Label4, f.w.Check1, f.w.Label7}) {
+    QTRY_COMPARE(backgroundOnScreen(target), tk::toQColor(value));
   }
-  QCOMPARE(f.w.client->grab().toImage().pixelColor(2, 2), shown);
-
-  for (auto* field : f.w.Label1) QCOMPARE(backgroundPixel(field), QColor(Qt::white));
-  QCOMPARE(backgroundPixel(f.w.Label2), QColor(Qt::white));
-  QCOMPARE(backgroundPixel(f.w.Label5), QColor(Qt::white));
-  QCOMPARE(f.w.Text1->palette().color(QPalette::Base), textBoxBase);
-  QCOMPARE(f.w.Command[1]->palette().color(QPalette::Button), buttonFace);
+  for (auto* field : f.w.Label1) QCOMPARE(backgroundOnScreen(field), QColor(Qt::white));
+  QCOMPARE(backgroundOnScreen(f.w.Label2), QColor(Qt::white));
+  QCOMPARE(backgroundOnScreen(f.w.Label5), QColor(Qt::white));
+  QCOMPARE(faceOnScreen(f.w.Text1), textBox);
+  QCOMPARE(faceOnScreen(f.w.Command[14]), button);
 }
 
 void ColorsTest::screenFollowsWithoutBeingForced() {
+  // Also while new colors keep coming faster than frames do.
   Fixture f;
-  f.press(Qt::Key_F4, Qt::ControlModifier);
-  QTRY_COMPARE(backgroundPixel(f.w.Label6), tk::toQColor(kBlue));
-  QTRY_COMPARE(f.w.client->grab().toImage().pixelColor(2, 2), tk::toQColor(kBlue));
+  drawForEveryTick(f, 0.625f);  // Blue
+  f.w.menuItem("mnuWired")->trigger();
+  QTRY_COMPARE(backgroundOnScreen(f.w.Label6), tk::toQColor(kBlue));
+  QTRY_COMPARE(backgroundOnScreen(f.w.client), tk::toQColor(kBlue));
 }
 
 void ColorsTest::speedCommandsSetTheTimerInterval_data() {

@@ -44,7 +44,7 @@ void rollCustomBy(Fixture& f, const QString& way) {
   else if (way == QLatin1String("Ctrl+C"))
     f.press(Qt::Key_C, Qt::ControlModifier);
   else if (way == QLatin1String("Alt+O"))
-    f.press(Qt::Key_O, Qt::AltModifier);  // clicks a moment later
+    f.press(Qt::Key_O, Qt::AltModifier);
   else
     QFAIL(qPrintable(QStringLiteral("no such way: ") + way));
 }
@@ -256,7 +256,7 @@ void CustomDieTest::everyWayRollsTheSameDie() {
   // With the box empty: the message and nothing else.
   f.w.Command[1]->setFocus();
   rollCustomBy(f, way);
-  QTRY_COMPARE(f.t.messages.prompts, QStringList{kSidesMessage});
+  QCOMPARE(f.t.messages.prompts, QStringList{kSidesMessage});
   QCOMPARE(QApplication::focusWidget(), f.w.Text1);
   QCOMPARE(f.total(), 30);
 
@@ -268,7 +268,7 @@ void CustomDieTest::everyWayRollsTheSameDie() {
   f.t.random.log.clear();
   f.t.random.script({0.5f});
   rollCustomBy(f, way);
-  QTRY_COMPARE(f.w.Label5->caption(), QStringLiteral("11"));
+  QCOMPARE(f.w.Label5->caption(), QStringLiteral("11"));
   QCOMPARE(f.total(), 41);
   QCOMPARE(f.display(), QStringLiteral("41"));
   QCOMPARE(f.cells(), QStringList(8, QString()));

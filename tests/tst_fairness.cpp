@@ -156,6 +156,7 @@ class FairnessTest : public QObject {
   void criticalValuesAreSane();
   void everyDieIsFair_data();
   void everyDieIsFair();
+  void randomChoiceIsFairAmongTheNineKinds_data();
   void randomChoiceIsFairAmongTheNineKinds();
   void replacingReseedFailsTheSameTests();
 };
@@ -189,13 +190,21 @@ void FairnessTest::everyDieIsFair() {
   QCOMPARE(real.ends, 0);
 }
 
+void FairnessTest::randomChoiceIsFairAmongTheNineKinds_data() {
+  QTest::addColumn<bool>("asFirstCommand");
+  QTest::newRow("one after another") << false;
+  QTest::newRow("each from a source just started") << true;
+}
+
 void FairnessTest::randomChoiceIsFairAmongTheNineKinds() {
   // "???" draws its kind from where the last roll left the source; each of
   // the nine, "Roll them all" included, should come up one time in nine.
+  QFETCH(bool, asFirstCommand);
   RealRandomPlatform real;
   frmKestrin3 w(real.platform);
   std::vector<int> counts(10, 0);
   for (int i = 0; i < kRolls; ++i) {
+    if (asFirstCommand) real.random = MixingRandomSource();
     QTest::mouseClick(w.Command[10], Qt::LeftButton);
     w.RunningTotal = 0;
     int filled = 0, kind = 0;

@@ -13,6 +13,15 @@
 
 using namespace testing;
 
+namespace {
+
+// What a key sends while it is held down.
+void repeatKey(QWidget* focused, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::simulateEvent(focused, true, key, modifiers, QString(), true);
+}
+
+}  // namespace
+
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
@@ -32,6 +41,11 @@ class MainWindowTest : public QObject {
   void f10RunsNothing();
   void exitEndsFromButtonAltXAndCtrlX();
   void ctrlCInTheSidesBoxIsTheCustomRoll();
+  void accessKeyOpensItsMenuEveryTime_data();
+  void accessKeyOpensItsMenuEveryTime();
+  void accessKeyClicksAtOnceAndOncePerPress();
+  void enterClicksTheFocusedButtonOnly_data();
+  void enterClicksTheFocusedButtonOnly();
 };
 
 void MainWindowTest::startsBlankWithFocusOnCoin() {
@@ -56,7 +70,6 @@ void MainWindowTest::frameIsFixedWithoutControlBox() {
   QCOMPARE(f.w.minimumSize(), f.w.maximumSize());
   QCOMPARE(f.w.client->mapToGlobal(QPoint(0, 0)), QPoint(88, 114));
   QCOMPARE(tk::toQColor(f.w.client->backColor()), QColor(128, 128, 128));
-  QCOMPARE(f.w.client->lines().size(), 44);
   const auto iconSizes = f.w.windowIcon().availableSizes();
   QVERIFY(iconSizes.contains(QSize(16, 16)));
   QVERIFY(iconSizes.contains(QSize(32, 32)));
@@ -280,8 +293,8 @@ void MainWindowTest::exitEndsFromButtonAltXAndCtrlX() {
   Fixture f;
   f.click(12);
   QCOMPARE(f.t.ends, 1);
-  f.press(Qt::Key_X, Qt::AltModifier);  // an access key clicks after a visible press
-  QTRY_COMPARE(f.t.ends, 2);
+  f.press(Qt::Key_X, Qt::AltModifier);
+  QCOMPARE(f.t.ends, 2);
   f.w.Timer1->setInterval(1);  // no difference while the colors cycle
   f.press(Qt::Key_X, Qt::ControlModifier);
   QCOMPARE(f.t.ends, 3);
@@ -300,6 +313,74 @@ void MainWindowTest::ctrlCInTheSidesBoxIsTheCustomRoll() {
   QTest::keyClick(f.w.Text1, Qt::Key_X, Qt::ControlModifier);
   QCOMPARE(f.t.ends, 1);
   QCOMPARE(f.w.Text1->text(), QStringLiteral("20"));
+}
+
+void MainWindowTest::accessKeyOpensItsMenuEveryTime_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("Alt+M") << int(Qt::Key_M) << "&Menu";
+  QTest::newRow("Alt+R, also on a button") << int(Qt::Key_R) << "&Roll";
+  QTest::newRow("Alt+C, also on a button") << int(Qt::Key_C) << "&Color";
+  QTest::newRow("Alt+T, also on a button") << int(Qt::Key_T) << "&Totaler controlls";
+  QTest::newRow("Alt+P") << int(Qt::Key_P) << "&Psycho";
+}
+
+void MainWindowTest::accessKeyOpensItsMenuEveryTime() {
+  QFETCH(int, key);
+  QFETCH(QString, title);
+  Fixture f;
+  f.setTotal(57);
+  f.w.Label1[3]->setCaption(QStringLiteral("5"));
+  for (int press = 0; press < 3; ++press) {
+    f.press(key, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), title);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(f.w.menuBar(), Qt::Key_Escape);
+    f.activate();
+  }
+  QCOMPARE(f.total(), 57);
+  QCOMPARE(f.cell(3), QStringLiteral("5"));
+}
+
+void MainWindowTest::accessKeyClicksAtOnceAndOncePerPress() {
+  Fixture f;
+  f.w.Text1->setFocus();
+  QTest::keyClicks(f.w.Text1, QStringLiteral("1"));  // a die that always shows 1
+  for (int press = 1; press <= 20; ++press) {
+    QTest::keyClick(f.w.Text1, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(f.total(), press);
+  }
+  repeatKey(f.w.Text1, Qt::Key_O, Qt::AltModifier);
+  QTest::qWait(150);  // longer than Qt's animated click
+  QCOMPARE(f.total(), 20);
+  QCOMPARE(QApplication::focusWidget(), f.w.Text1);
+}
+
+void MainWindowTest::enterClicksTheFocusedButtonOnly_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::enterClicksTheFocusedButtonOnly() {
+  QFETCH(int, key);
+  Fixture f;
+  const auto enterOn = [key](QWidget* control) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+  };
+  enterOn(f.w.Command[19]);  // "+5"
+  QCOMPARE(f.total(), 5);
+  repeatKey(f.w.Command[19], Qt::Key(key));
+
+  QTest::keyClicks(f.w.Text1, QStringLiteral("6"));
+  enterOn(f.w.Text1);
+  enterOn(f.w.Check1);
+  QCOMPARE(f.total(), 5);
+  QVERIFY(f.w.Check1->isChecked());
+  QCOMPARE(f.t.random.log, QStringList());
 }
 
 QTEST_MAIN(MainWindowTest)

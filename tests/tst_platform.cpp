@@ -121,7 +121,7 @@ void PlatformTest::toInt16SaturatesAtBothEnds() {
 // ---- Random source -----------------------------------------------------
 
 void PlatformTest::drawsStayInZeroToOne() {
-  MixingRandomSource source;
+  MixingRandomSource source(1);
   float lowest = 1, highest = 0;
   QSet<float> distinct;
   for (int i = 0; i < 500000; ++i) {
@@ -141,7 +141,7 @@ void PlatformTest::drawsStayInZeroToOne() {
 void PlatformTest::reseedMixesIntoTheState() {
   // Rolls come faster than the clock ticks: two re-seeds from one clock
   // reading must not start the same run of draws again.
-  MixingRandomSource source;
+  MixingRandomSource source(1);
   const float seed = 43200.5f;
   std::vector<float> first, second;
   source.reseed(seed);
@@ -151,7 +151,7 @@ void PlatformTest::reseedMixesIntoTheState() {
   QVERIFY(first != second);
 
   // Nor does re-seeding right after a re-seed.
-  MixingRandomSource once, twice;
+  MixingRandomSource once(1), twice(1);
   once.reseed(seed);
   twice.reseed(seed);
   twice.reseed(seed);
@@ -159,7 +159,7 @@ void PlatformTest::reseedMixesIntoTheState() {
 }
 
 void PlatformTest::sameHistoryGivesSameDraws() {
-  MixingRandomSource a, b;
+  MixingRandomSource a(1), b(1);
   for (MixingRandomSource* source : {&a, &b}) {
     source->reseed(100.25f);
     source->draw();
@@ -171,7 +171,7 @@ void PlatformTest::sameHistoryGivesSameDraws() {
   for (int i = 0; i < 20; ++i) QVERIFY(a.draw() == b.draw());
 
   // And a history that differs only in one seed leads elsewhere.
-  MixingRandomSource c, d;
+  MixingRandomSource c(1), d(1);
   c.reseed(100.25f);
   d.reseed(std::nextafter(100.25f, 200.0f));
   QVERIFY(c.draw() != d.draw());
