@@ -1,9 +1,10 @@
 // The main window as its user meets it: its frame and start state, every
 // control where the layout puts it, the menus, the keyboard, Exit. The
-// layout's own tables are checked against the built window, and a sample of
-// controls and every menu against values written out here, so that a slip
+// layout's own tables are checked against the built window, and every
+// control and every menu against values written out here, so that a slip
 // in the tables themselves shows too.
 #include "dice_window/layout.h"
+#include "screen.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -30,6 +31,7 @@ class MainWindowTest : public QObject {
   void controlsStandWhereTheLayoutPutsThem();
   void controlsShowTheirCaptionsAtTheirPlaces_data();
   void controlsShowTheirCaptionsAtTheirPlaces();
+  void everyOneLineCaptionFits_data();
   void everyOneLineCaptionFits();
   void tabCyclesInTabIndexOrder();
   void screenReadersReadWhatUsersSee();
@@ -98,10 +100,24 @@ void MainWindowTest::controlsShowTheirCaptionsAtTheirPlaces_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QRect>("place");
   QTest::newRow("Label1(0)") << "" << QRect(8, 8, 41, 17);
-  QTest::newRow("Label1(7)") << "" << QRect(64, 72, 41, 17);
+  QTest::newRow("Label1(1)") << "" << QRect(64, 8, 41, 17);
+  QTest::newRow("Label1(2)") << "" << QRect(120, 8, 41, 17);
+  QTest::newRow("Label1(3)") << "" << QRect(176, 8, 41, 17);
+  QTest::newRow("Label1(4)") << "" << QRect(232, 8, 41, 17);
+  QTest::newRow("Label1(5)") << "" << QRect(288, 8, 41, 17);
   QTest::newRow("Command1") << "Coin" << QRect(8, 40, 41, 17);
+  QTest::newRow("Command2") << "d4" << QRect(64, 40, 41, 17);
+  QTest::newRow("Command3") << "d6" << QRect(120, 40, 41, 17);
+  QTest::newRow("Command4") << "d8" << QRect(176, 40, 41, 17);
+  QTest::newRow("Command5") << "d10" << QRect(232, 40, 41, 17);
+  QTest::newRow("Command6") << "d12" << QRect(288, 40, 41, 17);
+  QTest::newRow("Label1(6)") << "" << QRect(8, 72, 41, 17);
+  QTest::newRow("Label1(7)") << "" << QRect(64, 72, 41, 17);
+  QTest::newRow("Command7") << "d20" << QRect(8, 104, 41, 17);
   QTest::newRow("Command8") << "d100" << QRect(64, 104, 41, 17);
   QTest::newRow("Command9") << "&Roll them all" << QRect(120, 72, 41, 49);
+  QTest::newRow("Command10") << "???" << QRect(176, 72, 41, 49);
+  QTest::newRow("Command11") << "&Clear cells" << QRect(232, 72, 41, 49);
   QTest::newRow("Command12") << "E&xit" << QRect(288, 72, 41, 49);
   QTest::newRow("Label6") << "CUSTOM DICE" << QRect(128, 136, 81, 17);
   QTest::newRow("Label3") << "  Number of sides" << QRect(8, 152, 89, 17);
@@ -114,8 +130,28 @@ void MainWindowTest::controlsShowTheirCaptionsAtTheirPlaces_data() {
   QTest::newRow("Label7") << "TOTALER CONTROLS" << QRect(216, 208, 113, 17);
   QTest::newRow("Command14") << "Clear &totaler" << QRect(8, 232, 49, 89);
   QTest::newRow("Command15") << "+1" << QRect(72, 240, 17, 25);
+  QTest::newRow("Command16") << "+2" << QRect(72, 264, 17, 25);
+  QTest::newRow("Command17") << "+3" << QRect(72, 288, 17, 25);
+  QTest::newRow("Command18") << "+4" << QRect(88, 240, 25, 25);
+  QTest::newRow("Command19") << "+5" << QRect(88, 264, 25, 25);
+  QTest::newRow("Command20") << "+6" << QRect(88, 288, 25, 25);
+  QTest::newRow("Command21") << "+7" << QRect(112, 240, 33, 25);
+  QTest::newRow("Command22") << "+8" << QRect(112, 264, 33, 25);
+  QTest::newRow("Command23") << "+9" << QRect(112, 288, 33, 25);
+  QTest::newRow("Command24") << "+10" << QRect(144, 240, 41, 25);
+  QTest::newRow("Command25") << "+11" << QRect(144, 264, 41, 25);
   QTest::newRow("Command26") << "+12" << QRect(144, 288, 41, 25);
   QTest::newRow("Command27") << "-10" << QRect(216, 240, 41, 25);
+  QTest::newRow("Command28") << "-11" << QRect(216, 264, 41, 25);
+  QTest::newRow("Command29") << "-12" << QRect(216, 288, 41, 25);
+  QTest::newRow("Command30") << "-7" << QRect(256, 240, 33, 25);
+  QTest::newRow("Command31") << "-8" << QRect(256, 264, 33, 25);
+  QTest::newRow("Command32") << "-9" << QRect(256, 288, 33, 25);
+  QTest::newRow("Command33") << "-4" << QRect(288, 240, 25, 25);
+  QTest::newRow("Command34") << "-5" << QRect(288, 264, 25, 25);
+  QTest::newRow("Command35") << "-6" << QRect(288, 288, 25, 25);
+  QTest::newRow("Command36") << "-1" << QRect(312, 240, 17, 25);
+  QTest::newRow("Command37") << "-2" << QRect(312, 264, 17, 25);
   QTest::newRow("Command38") << "-3" << QRect(312, 288, 17, 25);
 }
 
@@ -139,7 +175,18 @@ void MainWindowTest::controlsShowTheirCaptionsAtTheirPlaces() {
   QCOMPARE(shown, caption);
 }
 
+void MainWindowTest::everyOneLineCaptionFits_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("the desktop's font") << QApplication::font().family() << false;
+  QTest::newRow("a font too wide at the usual size") << "DejaVu Sans" << true;
+}
+
 void MainWindowTest::everyOneLineCaptionFits() {
+  QFETCH(QString, family);
+  QFETCH(bool, bold);
+  Desktop desktop;
+  desktop.useFont(QFont(family, 14, bold ? QFont::Bold : QFont::Normal));
   Fixture f;
   for (auto* label : f.w.client->findChildren<tk::Label*>()) {
     QVERIFY2(label->fontMetrics().horizontalAdvance(label->caption()) <= label->width(),

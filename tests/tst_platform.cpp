@@ -6,6 +6,7 @@
 #include "app/conversions.h"
 #include "app/random_source.h"
 #include "app/toolkit.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -363,11 +364,12 @@ void PlatformTest::timerDropsTheOldIntervalsOwedTicks() {
   timer.setInterval(0);
 }
 
-static QColor shownColor(QWidget* widget) { return widget->grab().toImage().pixelColor(0, 0); }
-
 void PlatformTest::backColorReadsBackAndTheScreenFollows() {
   QWidget window;
   auto* label = new tk::Label(&window);
+  label->resize(40, 20);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
   // Red 0x40, green 0x80, blue 0xFF: red sits in the low byte.
   label->setBackColor(0x00FF8040);
   QCOMPARE(label->backColor(), tk::Color(0x00FF8040));
@@ -375,21 +377,18 @@ void PlatformTest::backColorReadsBackAndTheScreenFollows() {
   // Writes in quick succession: the last one shows.
   label->setBackColor(0x000000FF);
   label->setBackColor(0x00FF8040);
-  tk::BackColored::showPending();
-  QCOMPARE(shownColor(label), QColor(0x40, 0x80, 0xFF));
+  QTRY_COMPARE(testing::backgroundOnScreen(label), QColor(0x40, 0x80, 0xFF));
 
   label->setBackColor(0x000000FF);
   QCOMPARE(label->backColor(), tk::Color(0x000000FF));
-  tk::BackColored::showPending();
-  QCOMPARE(shownColor(label), QColor(255, 0, 0));
+  QTRY_COMPARE(testing::backgroundOnScreen(label), QColor(255, 0, 0));
 
   // A control that goes away while its color waits takes the wait with it.
   auto* gone = new tk::Label(&window);
   gone->setBackColor(0x00FFFFFF);
   delete gone;
-  tk::BackColored::showPending();
-  QCoreApplication::processEvents();
-  QCOMPARE(shownColor(label), QColor(255, 0, 0));
+  QTest::qWait(50);
+  QTRY_COMPARE(testing::backgroundOnScreen(label), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(PlatformTest)

@@ -4,7 +4,11 @@
 #include "support.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -51,17 +55,87 @@ QString firstFlawInTheLines(const QWidget* client, const QColor& background) {
   return {};
 }
 
+// The label as it should look with this text, painted by a plain QLabel.
+QImage pictureOf(const tk::Label* label, const QString& text) {
+  QLabel plain(text);
+  plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plain.setFont(label->font());
+  QPalette colors;
+  colors.setColor(QPalette::WindowText, Qt::black);
+  colors.setColor(QPalette::Window, tk::toQColor(label->backColor()));
+  plain.setPalette(colors);
+  plain.setFixedSize(label->size());
+  return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Without the outermost pixels, where lines run and neighbours overlap.
+QImage inside(const QImage& image) { return image.copy(image.rect().adjusted(1, 1, -1, -1)); }
+
+bool shows(const tk::Label* label, const QString& text) {
+  return inside(onScreen(label)) == inside(pictureOf(label, text));
+}
+
 }  // namespace
 
 class ScreenTest : public QObject {
   Q_OBJECT
  private slots:
+  void labelsShowEachNewText();
+  void buttonsShowTheirCaptions();
   void darkThemeReachesOnlyWhatHasNoColorOfItsOwn();
   void linesAreWholeInEveryColor_data() { addThemeRows(); }
   void linesAreWholeInEveryColor();
   void clicksReachEveryControlThroughTheLines();
   void colorThatCameAndWentBetweenFramesDoesNotStay();
 };
+
+void ScreenTest::labelsShowEachNewText() {
+  Fixture f;
+  for (const auto* heading : {f.w.Label3, f.w.Label4, f.w.Label6, f.w.Label7}) {
+    QTRY_VERIFY2(shows(heading, heading->caption()), qPrintable(heading->caption()));
+  }
+
+  const auto cellsShow = [&f](const QStringList& texts) {
+    return std::ranges::equal(f.w.Label1, texts, shows);
+  };
+  f.t.random.queued.assign(8, 0.5f);
+  f.press(Qt::Key_F9);
+  QTRY_VERIFY(cellsShow({"Tails", "3", "4", "5", "6", "7", "11", "51"}));
+  QTRY_VERIFY(shows(f.w.Label2, "89"));
+
+  f.t.random.queued.assign(8, 0.25f);
+  f.press(Qt::Key_F9);
+  QTRY_VERIFY(cellsShow({"Heads", "2", "2", "3", "3", "4", "6", "26"}));
+  QTRY_VERIFY(shows(f.w.Label2, "136"));
+
+  QTest::keyClicks(f.w.Text1, QStringLiteral("20"));
+  f.t.random.script({0.5f});
+  f.press(Qt::Key_C, Qt::ControlModifier);
+  QTRY_VERIFY(shows(f.w.Label5, "11"));
+  QTRY_VERIFY(cellsShow(QStringList(8, QString())));
+
+  // Switched off, the total's white field gives way to the window's grey.
+  f.press(Qt::Key_F, Qt::ControlModifier);
+  QTRY_COMPARE(backgroundOnScreen(f.w.Label2), QColor(128, 128, 128));
+  f.press(Qt::Key_N, Qt::ControlModifier);
+  QTRY_VERIFY(shows(f.w.Label2, ""));
+}
+
+void ScreenTest::buttonsShowTheirCaptions() {
+  const QMap<int, QString> wrapped{{9, "&Roll\nthem\nall"}, {11, "&Clear\ncells"}, {14, "Clear\n&totaler"}};
+  Fixture f;
+  f.w.Text1->setFocus();  // no button wears the focus
+  for (int n = 1; n <= 38; ++n) {
+    const QPushButton* button = f.w.Command[n];
+    QPushButton plain(wrapped.value(n, button->text()));
+    plain.setFont(button->font());
+    plain.setFixedSize(button->size());
+    // Rounded corners let the background through.
+    const QRect face = button->rect().adjusted(2, 2, -2, -2);
+    const QImage expected = plain.grab(face).toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_VERIFY2(onScreen(button).copy(face) == expected, qPrintable(button->text()));
+  }
+}
 
 void ScreenTest::darkThemeReachesOnlyWhatHasNoColorOfItsOwn() {
   // The pictures of the given window's controls after the same commands.
