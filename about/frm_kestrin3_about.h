@@ -1,8 +1,9 @@
 #pragma once
 // The About box: a picture, a short credits text and "OK". It is made anew
 // each time it is shown, shown modally, and destroyed by "OK"; it holds no
-// state and touches nothing of the main window.
+// state and knows nothing of the window that opens it.
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -14,8 +15,6 @@ class frmKestrin3About : public QDialog {
 
   QLabel* Label1 = nullptr;
   QPushButton* Command1 = nullptr;
-
-  void Command1_Click();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

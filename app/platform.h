@@ -3,7 +3,7 @@
 // own in their place: the random source and its clock, the modal message,
 // and the end of the process.
 #include "app/random_source.h"
-#include "app/toolkit.h"
+#include "app/toolkit/messages.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "app/random_source.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
+#include <QTime>
 
 #include <bit>
 
@@ -29,16 +29,4 @@ float MixingRandomSource::draw() {
   return float(mix(state_) >> 40) * 0x1p-24f;
 }
 
-float SystemClock::secondsSinceMidnight() {
-  // Asking the time zone for local time reads its file each time, which a
-  // color timer at 1 ms would do a thousand times a second: the offset is
-  // asked for once a minute instead, and the clock itself read each time.
-  const std::int64_t utcMs = QDateTime::currentMSecsSinceEpoch();
-  if (utcMs >= offsetCheckedUntil_) {
-    offset_ = QDateTime::currentDateTime().offsetFromUtc();
-    offsetCheckedUntil_ = utcMs + 60'000;
-  }
-  constexpr std::int64_t kDayMs = 86'400'000;
-  const std::int64_t localMs = ((utcMs + offset_ * 1000) % kDayMs + kDayMs) % kDayMs;
-  return float(localMs) / 1000.0f;
-}
+float SystemClock::secondsSinceMidnight() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }

@@ -38,10 +38,4 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   float secondsSinceMidnight() override;
-
- private:
-  // The local time's offset from UTC, in seconds, and until when it is
-  // taken as it stands (see the definition).
-  std::int64_t offset_ = 0;
-  std::int64_t offsetCheckedUntil_ = 0;  // UTC milliseconds
 };

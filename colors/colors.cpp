@@ -3,16 +3,10 @@
 // goes onto the window's client area and the five controls that share its
 // grey; the cells, the displays, the text box, the buttons and the lines
 // keep their own colors. Nothing remembers which color was chosen.
+#include "app/toolkit/named.h"
 #include "dice_window/frm_kestrin3.h"
 
-#include <QAction>
-
-#include <cmath>
-
 namespace {
-
-constexpr tk::Color kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000,
-                    kYellow = 0x0000FFFF, kOrange = 0x000080FF, kPurple = 0x00800080, kGrey = 0x00808080;
 
 struct ColorCommand {
   const char* item;
@@ -20,14 +14,13 @@ struct ColorCommand {
 };
 
 constexpr ColorCommand kColors[] = {
-    {"mnuWhite", kWhite},   {"mnuRed", kRed},       {"mnuGreen", kGreen},   {"mnuBlue", kBlue},
-    {"mnuYellow", kYellow}, {"mnuOrange", kOrange}, {"mnuPurple", kPurple}, {"mnuGrey", kGrey},
+    {"mnuWhite", tk::kWhite},   {"mnuRed", tk::kRed},       {"mnuGreen", tk::kGreen},   {"mnuBlue", tk::kBlue},
+    {"mnuYellow", tk::kYellow}, {"mnuOrange", tk::kOrange}, {"mnuPurple", tk::kPurple}, {"mnuGrey", tk::kGrey},
 };
 
-// "Random" picks n = 1 to 7 by its own order, not the menu's, and White
-// when no test matched (n = 8).
-constexpr tk::Color kRandomOrder[] = {kRed, kYellow, kGreen, kGrey, kPurple, kBlue, kOrange};
-constexpr tk::Color kRandomOtherwise = kWhite;
+// "Random" gives each color an eighth of the draw's range, in an order of its
+// own, not the menu's.
+constexpr tk::Color kRandomOrder[] = {tk::kRed, tk::kYellow, tk::kGreen, tk::kGrey, tk::kPurple, tk::kBlue, tk::kOrange, tk::kWhite,};
 
 struct Speed {
   const char* item;
@@ -40,6 +33,24 @@ constexpr Speed kSpeeds[] = {
 
 }  // namespace
 
+void frmKestrin3::wireColors() {
+  Label3 = tk::named<tk::Label>(this, "Label3");
+  Label4 = tk::named<tk::Label>(this, "Label4");
+  Label6 = tk::named<tk::Label>(this, "Label6");
+  Label7 = tk::named<tk::Label>(this, "Label7");
+  Timer1 = new tk::Timer(this);
+
+  for (const ColorCommand& color : kColors) {
+    onMenu(color.item, [this, value = color.value] { setColorScheme(value); });
+  }
+  onMenu("mnuRandColor", [this] { setRandomColorScheme(); });
+
+  for (const Speed& speed : kSpeeds) {
+    onMenu(speed.item, [this, interval = speed.interval] { Timer1->setInterval(interval); });
+  }
+  Timer1->onTick = [this] { setRandomColorScheme(); };
+}
+
 void frmKestrin3::setColorScheme(tk::Color color) {
   // All six writes every time, also when the color is already shown.
   client->setBackColor(color);
@@ -50,29 +61,7 @@ void frmKestrin3::setColorScheme(tk::Color color) {
   Label7->setBackColor(color);
 }
 
-void frmKestrin3::mnuRandColor_Click() {
+void frmKestrin3::setRandomColorScheme() {
   platform_.reseedFromClock();
-  const float n = std::floor(platform_.random.draw() * 8.0f) + 1.0f;
-  tk::Color chosen = kRandomOtherwise;
-  for (int i = 1; i <= 7; ++i) {
-    if (n == float(i)) {
-      chosen = kRandomOrder[i - 1];
-      break;
-    }
-  }
-  setColorScheme(chosen);  // what picking that color from the menu does
-}
-
-void frmKestrin3::Timer1_Timer() { mnuRandColor_Click(); }
-
-void frmKestrin3::connectColorCommands() {
-  for (const auto& color : kColors) {
-    connect(menuItem(color.item), &QAction::triggered, this,
-            [this, value = color.value] { setColorScheme(value); });
-  }
-  connect(menuItem("mnuRandColor"), &QAction::triggered, this, [this] { mnuRandColor_Click(); });
-  for (const auto& speed : kSpeeds) {
-    connect(menuItem(speed.item), &QAction::triggered, this,
-            [this, interval = speed.interval] { Timer1->setInterval(interval); });
-  }
+  setColorScheme(kRandomOrder[int(platform_.random.draw() * 8.0f)]);
 }

@@ -1,20 +1,32 @@
 // The custom die: a die of 0 to 999 sides typed as digits into the sides box
 // Text1, rolled by "Roll custom dice" (and "Custom" in the Roll menu). Its
-// result goes into Label5, never into the cells, and into the running total,
-// which it adds to by itself. Unlike the standard dice it works in double
-// precision.
+// result goes into Label5, never into the cells, and into the running total.
+// Unlike the standard dice it works in double precision.
 #include "app/conversions.h"
+#include "app/toolkit/named.h"
 #include "dice_window/frm_kestrin3.h"
 
 #include <cmath>
 
-void frmKestrin3::Text1_KeyPress(std::int16_t& KeyAscii) {
-  // Digits only: everything else typed is dropped, Backspace included;
-  // Delete types no character and so still erases.
-  if (KeyAscii < '0' || KeyAscii > '9') KeyAscii = 0;
+namespace {
+
+// Backspace is dropped like any other character; Delete types none and so
+// still erases.
+void dropAllButDigits(std::int16_t& code) {
+  if (code < '0' || code > '9') code = 0;
 }
 
-void frmKestrin3::Command13_Click() {
+}  // namespace
+
+void frmKestrin3::wireCustomDie() {
+  Text1 = tk::named<tk::TextBox>(this, "Text1");
+  Label5 = tk::named<tk::Label>(this, "Label5");
+
+  Text1->onKeyPress = dropAllButDigits;
+  onButtonOrMenu("Command13", "mnuCustom", [this] { rollCustomDie(); });
+}
+
+void frmKestrin3::rollCustomDie() {
   platform_.reseedFromClock();
   blankResultCells();  // the cells only: the custom result and the box stay
 
@@ -28,10 +40,7 @@ void frmKestrin3::Command13_Click() {
   }
 
   const double draw = platform_.random.draw();
-  Label5->setCaption(toText(std::floor(draw * *sides) + 1.0));
-  const double sum = double(RunningTotal) + leadingNumber(Label5->caption());
-  RunningTotal = toInt16(sum);
-  // The display gets the true sum: a total past the 16-bit range is above
-  // the limit, and the limit check clears it.
-  Label2->setCaption(toText(sum));
+  const double result = std::floor(draw * *sides) + 1.0;
+  Label5->setCaption(toText(result));
+  AddToTotal(result);
 }

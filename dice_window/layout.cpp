@@ -3,6 +3,7 @@
 namespace layout {
 
 namespace {
+using tk::kGrey, tk::kWhite;
 constexpr Kind L = Kind::Label, B = Kind::Button;
 constexpr std::optional<tk::Color> kStyle;  // no color of our own
 }  // namespace
@@ -74,6 +75,7 @@ const std::array<Control, 54> kControls{{
     {B, "Command38", "-3", 4680, 4320, 255, 375, kStyle, 53},
 }};
 
+// Line1 to Line44, in reading order.
 const std::array<Line, 44> kLines{{
     {120, 1920, 4920, 1920},  {120, 3000, 4920, 3000},  {3120, 1920, 3120, 2280},
     {1800, 2280, 1800, 1920}, {1800, 2280, 3120, 2280}, {3120, 3000, 3120, 3480},

@@ -5,30 +5,24 @@
 //
 // Nothing here runs: the window is built from these tables, and what each
 // control does is wired up elsewhere.
-#include "app/toolkit.h"
+#include "app/toolkit/color.h"
+#include "app/toolkit/twips.h"
 
 #include <array>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace layout {
 
 inline constexpr const char* kCaption = "Morvane v3.1";
-inline constexpr int kClientWidth = 5055;
-inline constexpr int kClientHeight = 4905;
-inline constexpr int kClientLeft = 1320;  // on the screen
-inline constexpr int kClientTop = 1710;
-
-inline constexpr tk::Color kGrey = 0x00808080;
-inline constexpr tk::Color kWhite = 0x00FFFFFF;
+inline constexpr QRect kClientArea = tk::twipsRect(1320, 1710, 5055, 4905);  // on the screen
 
 enum class Kind { Label, Button, TextBox, CheckBox };
 
 struct Control {
   Kind kind;
-  std::string_view name;  // "Label1(3)" for an item of the indexed group
-  std::string_view caption;
+  const char* name;  // "Label1(3)" for an item of the indexed group
+  const char* caption;
   int left, top, width, height;
   std::optional<tk::Color> back;  // none: the style's color applies (buttons, the text box)
   int tab;
@@ -44,15 +38,15 @@ struct Line {
 extern const std::array<Line, 44> kLines;
 
 struct MenuItem {
-  std::string_view name;
-  std::string_view caption;  // "-" makes a separator
-  std::string_view shortcut;  // in QKeySequence's portable form
+  const char* name;
+  const char* caption;  // "-" makes a separator
+  const char* shortcut;  // in QKeySequence's portable form
   bool enabled;
 };
 
 struct Menu {
-  std::string_view name;
-  std::string_view caption;
+  const char* name;
+  const char* caption;
   std::span<const MenuItem> items;
 };
 extern const std::array<Menu, 5> kMenus;

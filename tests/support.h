@@ -2,9 +2,12 @@
 // What the window tests share: a platform whose random draws are scripted,
 // whose clock stands still, whose modal messages answer themselves, and
 // whose end of the process is only counted; and a main window built on it.
+#include "app/toolkit/button.h"
+#include "app/toolkit/named.h"
 #include "dice_window/frm_kestrin3.h"
 #include "modal_boxes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
@@ -96,9 +99,10 @@ inline constexpr SpeedItem kSpeedItems[] = {
     {"mnuSugar", "Too Much Sugar", 100}, {"mnuZZZ", "Drowsy", 1000}, {"mnudead", "Eventual", 10000},
 };
 
-// The six things a color command paints, in the order it paints them.
-inline QList<tk::BackColored*> colorTargets(frmKestrin3& w) {
-  return {w.client, w.Label6, w.Label3, w.Label4, w.Check1, w.Label7};
+// The colors held by the six things a color command paints.
+inline QList<tk::Color> targetColorsOf(const frmKestrin3& w) {
+  return {w.client->backColor(), w.Label6->backColor(), w.Label3->backColor(),
+          w.Label4->backColor(), w.Check1->backColor(), w.Label7->backColor()};
 }
 
 inline const QString kLimitMessage = QStringLiteral("Totaler is limited to 32000, i will reset it now");
@@ -151,7 +155,10 @@ struct FixtureOn {
   void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&w, Qt::Key(key), modifiers);
   }
-  void click(int button) { QTest::mouseClick(w.Command[button], Qt::LeftButton); }
+  tk::Button* button(int n) const { return tk::named<tk::Button>(w.client, QStringLiteral("Command%1").arg(n)); }
+  QAction* menuItem(const QString& name) const { return tk::named<QAction>(&w, name); }
+  void choose(const QString& item) { menuItem(item)->trigger(); }
+  void click(int n) { QTest::mouseClick(button(n), Qt::LeftButton); }
   // A click that comes through the window system and so lands on whatever
   // is on top in the middle of the control.
   void clickOnScreen(const QWidget* control) {

@@ -43,9 +43,7 @@ QStringList mainWindowState(frmKestrin3& w) {
   state << QStringLiteral("Label2 hidden=%1").arg(w.Label2->isHidden());
   state << QStringLiteral("Check1=%1").arg(w.Check1->value());
   state << QStringLiteral("mnuOn=%1 mnuOff=%2").arg(w.mnuOn->isEnabled()).arg(w.mnuOff->isEnabled());
-  for (tk::BackColored* target : std::initializer_list<tk::BackColored*>{
-           w.client, w.Label6, w.Label3, w.Label4, w.Check1, w.Label7})
-    state << QString::number(target->backColor(), 16);
+  for (tk::Color color : targetColorsOf(w)) state << QString::number(color, 16);
   state << QStringLiteral("Timer1=%1").arg(w.Timer1->interval());
   return state;
 }
@@ -107,7 +105,7 @@ void AboutTest::opensModallyWithItsDesignLook() {
   if (byShortcut)
     openByCtrlA(f);
   else
-    f.w.menuItem("mnuAbout")->trigger();
+    f.choose("mnuAbout");
 
   // "OK" destroys the box: nothing of it is left behind.
   QVERIFY(box.isNull());
@@ -168,7 +166,7 @@ void AboutTest::mainWindowTakesNoInputWhileOpen() {
     f.press(Qt::Key_X, Qt::ControlModifier);
     f.press(Qt::Key_X, Qt::AltModifier);
     f.press(Qt::Key_F3);
-    f.clickOnScreen(f.w.Command[3]);
+    f.clickOnScreen(f.button(3));
     QVERIFY(about.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &about);
   });
@@ -181,7 +179,7 @@ void AboutTest::mainWindowTakesNoInputWhileOpen() {
 
   // The same click reaches the window once the box has gone.
   f.activate();
-  f.clickOnScreen(f.w.Command[3]);
+  f.clickOnScreen(f.button(3));
   QCOMPARE(f.cell(2), QStringLiteral("4"));
   QCOMPARE(f.t.random.log, QStringList({"reseed", "draw"}));
 }
@@ -220,7 +218,7 @@ void AboutTest::closingLeavesTheMainWindowAsItWas() {
   QTest::keyClicks(f.w.Text1, QStringLiteral("7"));
   f.press(Qt::Key_F4, Qt::ControlModifier);  // Blue
   f.w.mnuOff->trigger();
-  f.w.menuItem("mnudead")->trigger();  // far too slow to tick during the test
+  f.choose("mnudead");  // far too slow to tick during the test
   const QStringList before = mainWindowState(f.w);
   f.t.random.log.clear();
 
@@ -229,7 +227,7 @@ void AboutTest::closingLeavesTheMainWindowAsItWas() {
   QCOMPARE(mainWindowState(f.w), before);
   QCOMPARE(f.t.random.log, QStringList());
   QVERIFY(f.t.messages.prompts.isEmpty());
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
 }
 
 QTEST_MAIN(AboutTest)

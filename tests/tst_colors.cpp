@@ -23,7 +23,7 @@ QString hex(tk::Color color) { return QStringLiteral("0x%1").arg(color, 6, 16, Q
 
 QStringList targetColors(frmKestrin3& w) {
   QStringList colors;
-  for (auto* target : colorTargets(w)) colors << hex(target->backColor());
+  for (tk::Color color : targetColorsOf(w)) colors << hex(color);
   return colors;
 }
 
@@ -58,7 +58,7 @@ QStringList everythingButColors(frmKestrin3& w) {
 // that paints nothing cannot pass.
 void paintOtherThan(Fixture& f, tk::Color color) {
   const bool white = color == kWhite;
-  f.w.menuItem(white ? "mnuGrey" : "mnuWhite")->trigger();
+  f.choose(white ? "mnuGrey" : "mnuWhite");
   QCOMPARE(targetColors(f.w), allSix(white ? kGrey : kWhite));
 }
 
@@ -122,9 +122,9 @@ void ColorsTest::colorCommandPaintsAllSixTargets() {
 
   // The same again from the menu, and a second time over itself.
   paintOtherThan(f, value);
-  f.w.menuItem(qPrintable(item))->trigger();
+  f.choose(item);
   QCOMPARE(targetColors(f.w), allSix(value));
-  f.w.menuItem(qPrintable(item))->trigger();
+  f.choose(item);
   QCOMPARE(targetColors(f.w), allSix(value));
   QCOMPARE(whiteFields(f.w), white);
 
@@ -156,7 +156,7 @@ void ColorsTest::randomPicksByItsOwnTable() {
 
   paintOtherThan(f, value);
   f.t.random.script({draw});
-  f.w.menuItem("mnuRandColor")->trigger();
+  f.choose("mnuRandColor");
   QCOMPARE(targetColors(f.w), allSix(value));
   QCOMPARE(f.t.random.log, QStringList({"reseed", "draw", "reseed", "draw"}));
   QCOMPARE(whiteFields(f.w), QStringList(10, hex(kWhite)));
@@ -213,11 +213,11 @@ void ColorsTest::screenShowsTheChosenColor() {
   QFETCH(QString, item);
   QFETCH(tk::Color, value);
   Fixture f;
-  const QColor textBox = faceOnScreen(f.w.Text1), button = faceOnScreen(f.w.Command[14]);
+  const QColor textBox = faceOnScreen(f.w.Text1), button = faceOnScreen(f.button(14));
 
   paintOtherThan(f, value);
   QTRY_COMPARE(backgroundOnScreen(f.w.client), tk::toQColor(f.w.client->backColor()));
-  f.w.menuItem(qPrintable(item))->trigger();
+  f.choose(item);
 
   for (const QWidget* target :
        QList<QWidget*>{f.w.client, f.w.Label6, f.w.Label3, f.w.Label4, f.w.Check1, f.w.Label7}) {
@@ -227,14 +227,14 @@ void ColorsTest::screenShowsTheChosenColor() {
   QCOMPARE(backgroundOnScreen(f.w.Label2), QColor(Qt::white));
   QCOMPARE(backgroundOnScreen(f.w.Label5), QColor(Qt::white));
   QCOMPARE(faceOnScreen(f.w.Text1), textBox);
-  QCOMPARE(faceOnScreen(f.w.Command[14]), button);
+  QCOMPARE(faceOnScreen(f.button(14)), button);
 }
 
 void ColorsTest::screenFollowsWithoutBeingForced() {
   // Also while new colors keep coming faster than frames do.
   Fixture f;
   drawForEveryTick(f, 0.625f);  // Blue
-  f.w.menuItem("mnuWired")->trigger();
+  f.choose("mnuWired");
   QTRY_COMPARE(backgroundOnScreen(f.w.Label6), tk::toQColor(kBlue));
   QTRY_COMPARE(backgroundOnScreen(f.w.client), tk::toQColor(kBlue));
 }
@@ -252,16 +252,16 @@ void ColorsTest::speedCommandsSetTheTimerInterval() {
   Fixture f;
   // From another speed, so that the command has something to change.
   const char* other = interval == 10000 ? "mnuZZZ" : "mnudead";
-  f.w.menuItem(other)->trigger();
+  f.choose(other);
   QCOMPARE(f.w.Timer1->interval(), interval == 10000 ? 1000 : 10000);
 
-  f.w.menuItem(qPrintable(item))->trigger();
+  f.choose(item);
   QCOMPARE(f.w.Timer1->interval(), interval);
   // The command only sets the speed: no color is drawn by the command itself.
   QCOMPARE(f.t.random.log, QStringList());
   QCOMPARE(targetColors(f.w), allSix(kGrey));
 
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
   QCOMPARE(f.w.Timer1->interval(), 0);
 }
 
@@ -276,7 +276,7 @@ void ColorsTest::nothingRecolorsByItselfAfterStartUp() {
 void ColorsTest::ticksRunRandomUntilStopAndASpeedRestartsThem() {
   Fixture f;
   drawForEveryTick(f, 0.5f);  // Purple
-  f.w.menuItem("mnuTaz")->trigger();
+  f.choose("mnuTaz");
   QTRY_VERIFY(f.t.random.log.size() >= 6);
   QVERIFY2(logIsReseedDrawPairs(f.t.random.log), qPrintable(f.t.random.log.join(' ')));
   QCOMPARE(targetColors(f.w), allSix(kPurple));
@@ -290,7 +290,7 @@ void ColorsTest::ticksRunRandomUntilStopAndASpeedRestartsThem() {
   drawForEveryTick(f, 0.0f);  // Red
   QTRY_COMPARE(targetColors(f.w), allSix(kRed));
 
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
   QCOMPARE(f.w.Timer1->interval(), 0);
   QVERIFY(logIsReseedDrawPairs(f.t.random.log));
   const qsizetype entries = f.t.random.log.size();
@@ -299,10 +299,10 @@ void ColorsTest::ticksRunRandomUntilStopAndASpeedRestartsThem() {
   QCOMPARE(f.t.random.log.size(), entries);
   QCOMPARE(targetColors(f.w), allSix(kRed));
 
-  f.w.menuItem("mnuWired")->trigger();
+  f.choose("mnuWired");
   QTRY_COMPARE(targetColors(f.w), allSix(kWhite));
   QVERIFY(f.t.random.log.size() > entries);
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
   QVERIFY(logIsReseedDrawPairs(f.t.random.log));
 }
 

@@ -40,7 +40,7 @@ void rollCustomBy(Fixture& f, const QString& way) {
   if (way == QLatin1String("button"))
     f.click(13);
   else if (way == QLatin1String("menu"))
-    f.w.menuItem("mnuCustom")->trigger();
+    f.choose("mnuCustom");
   else if (way == QLatin1String("Ctrl+C"))
     f.press(Qt::Key_C, Qt::ControlModifier);
   else if (way == QLatin1String("Alt+O"))
@@ -206,7 +206,7 @@ void CustomDieTest::emptyBoxAsksForTheSides() {
   QTest::keyClick(f.w.Text1, Qt::Key_Delete);
   QCOMPARE(f.w.Text1->text(), QString());
   fillCells(f);
-  f.w.Command[11]->setFocus();
+  f.button(11)->setFocus();
   f.t.random.log.clear();
 
   QStringList cellsWhileOpen;
@@ -215,7 +215,7 @@ void CustomDieTest::emptyBoxAsksForTheSides() {
     cellsWhileOpen = f.cells();
     logWhileOpen = f.t.random.log;
   };
-  f.w.menuItem("mnuCustom")->trigger();
+  f.choose("mnuCustom");
 
   QCOMPARE(f.t.messages.prompts, QStringList{kSidesMessage});
   // By the time it asks, the source is re-seeded and the cells are blank.
@@ -254,7 +254,7 @@ void CustomDieTest::everyWayRollsTheSameDie() {
   f.setTotal(30);
 
   // With the box empty: the message and nothing else.
-  f.w.Command[1]->setFocus();
+  f.button(1)->setFocus();
   rollCustomBy(f, way);
   QCOMPARE(f.t.messages.prompts, QStringList{kSidesMessage});
   QCOMPARE(QApplication::focusWidget(), f.w.Text1);
@@ -263,7 +263,7 @@ void CustomDieTest::everyWayRollsTheSameDie() {
   // With sides typed: the roll.
   f.activate();
   typeSides(f, QStringLiteral("20"));
-  f.w.Command[1]->setFocus();
+  f.button(1)->setFocus();
   fillCells(f);
   f.t.random.log.clear();
   f.t.random.script({0.5f});
@@ -379,7 +379,7 @@ void CustomDieTest::pastedDigitsRollLikeTypedOnes() {
 void CustomDieTest::rollsWhileTheTotalerIsOff() {
   Fixture f;
   f.setTotal(5);
-  f.w.menuItem("mnuOff")->trigger();
+  f.choose("mnuOff");
   typeSides(f, QStringLiteral("20"));
   f.t.random.script({0.5f});
   f.click(13);

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include <bit>
-#include <utility>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,10 +202,11 @@ void FairnessTest::randomChoiceIsFairAmongTheNineKinds() {
   QFETCH(bool, asFirstCommand);
   RealRandomPlatform real;
   frmKestrin3 w(real.platform);
+  auto* button = tk::named<tk::Button>(&w, "Command10");
   std::vector<int> counts(10, 0);
   for (int i = 0; i < kRolls; ++i) {
     if (asFirstCommand) real.random = MixingRandomSource();
-    QTest::mouseClick(w.Command[10], Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     w.RunningTotal = 0;
     int filled = 0, kind = 0;
     for (int cell = 0; cell < 8; ++cell) {

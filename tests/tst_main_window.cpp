@@ -52,7 +52,7 @@ class MainWindowTest : public QObject {
 
 void MainWindowTest::startsBlankWithFocusOnCoin() {
   Fixture f;
-  QCOMPARE(QApplication::focusWidget(), f.w.Command[1]);
+  QCOMPARE(QApplication::focusWidget(), f.button(1));
   QCOMPARE(f.cells(), QStringList(8, QString()));
   QCOMPARE(f.display(), QString());
   QCOMPARE(f.w.Label5->caption(), QString());
@@ -80,18 +80,18 @@ void MainWindowTest::frameIsFixedWithoutControlBox() {
 void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
   Fixture f;
   for (const auto& row : layout::kControls) {
-    const QString name = QString::fromLatin1(row.name.data(), row.name.size());
+    const QString name = row.name;
     auto* widget = f.w.client->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), tk::twipsRect(row.left, row.top, row.width, row.height));
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-      QCOMPARE(button->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+      QCOMPARE(button->text(), QString(row.caption));
     if (auto* label = qobject_cast<tk::Label*>(widget)) {
-      QCOMPARE(label->caption(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+      QCOMPARE(label->caption(), QString(row.caption));
       QCOMPARE(std::optional(label->backColor()), row.back);
     }
   }
-  QCOMPARE(f.w.Check1->backColor(), layout::kGrey);
+  QCOMPARE(f.w.Check1->backColor(), kGrey);
   QCOMPARE(f.w.Text1->maxLength(), 3);
 }
 
@@ -193,7 +193,7 @@ void MainWindowTest::everyOneLineCaptionFits() {
              qPrintable(label->caption()));
   }
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 13}) {
-    auto* button = f.w.Command[n];
+    auto* button = f.button(n);
     const QString caption = button->text().remove(QLatin1Char('&'));
     QVERIFY2(button->fontMetrics().horizontalAdvance(caption) < button->width(), qPrintable(caption));
   }
@@ -202,17 +202,17 @@ void MainWindowTest::everyOneLineCaptionFits() {
 void MainWindowTest::tabCyclesInTabIndexOrder() {
   Fixture f;
   QList<QWidget*> expected;
-  for (int n = 1; n <= 12; ++n) expected << f.w.Command[n];
-  expected << f.w.Command[14] << f.w.Command[13] << f.w.Text1 << f.w.Check1;
-  for (int n = 15; n <= 38; ++n) expected << f.w.Command[n];
-  expected << f.w.Command[1];
+  for (int n = 1; n <= 12; ++n) expected << f.button(n);
+  expected << f.button(14) << f.button(13) << f.w.Text1 << f.w.Check1;
+  for (int n = 15; n <= 38; ++n) expected << f.button(n);
+  expected << f.button(1);
 
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected[i]);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget(), f.w.Command[38]);
+  QCOMPARE(QApplication::focusWidget(), f.button(38));
 }
 
 void MainWindowTest::screenReadersReadWhatUsersSee() {
@@ -221,9 +221,9 @@ void MainWindowTest::screenReadersReadWhatUsersSee() {
   f.click(3);
   auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
   auto role = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); };
-  QCOMPARE(name(f.w.Command[9]), QStringLiteral("Roll them all"));
-  QCOMPARE(role(f.w.Command[9]), QAccessible::Button);
-  QCOMPARE(name(f.w.Command[14]), QStringLiteral("Clear totaler"));
+  QCOMPARE(name(f.button(9)), QStringLiteral("Roll them all"));
+  QCOMPARE(role(f.button(9)), QAccessible::Button);
+  QCOMPARE(name(f.button(14)), QStringLiteral("Clear totaler"));
   QCOMPARE(name(f.w.Label1[2]), QStringLiteral("1"));
   QCOMPARE(role(f.w.Label1[2]), QAccessible::StaticText);
   QCOMPARE(name(f.w.Check1), QStringLiteral("Enabled"));
@@ -238,22 +238,22 @@ void MainWindowTest::menusCarryCaptionsShortcutsAndStates() {
   QCOMPARE(menus.size(), int(layout::kMenus.size()));
   for (int m = 0; m < menus.size(); ++m) {
     const auto& row = layout::kMenus[m];
-    QCOMPARE(menus[m]->text(), QString::fromUtf8(row.caption.data(), row.caption.size()));
+    QCOMPARE(menus[m]->text(), QString(row.caption));
     const auto items = menus[m]->menu()->actions();
     QCOMPARE(items.size(), int(row.items.size()));
     for (int i = 0; i < items.size(); ++i) {
       const auto& item = row.items[i];
-      QCOMPARE(items[i]->isSeparator(), item.caption == "-");
+      QCOMPARE(items[i]->isSeparator(), QString(item.caption) == "-");
       if (items[i]->isSeparator()) continue;
-      QCOMPARE(items[i]->text(), QString::fromUtf8(item.caption.data(), item.caption.size()));
-      QCOMPARE(items[i]->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut.data(), item.shortcut.size())));
+      QCOMPARE(items[i]->text(), QString(item.caption));
+      QCOMPARE(items[i]->shortcut(), QKeySequence(QString(item.shortcut)));
     }
   }
   // After start-up the totaler is on: only "Off" can be chosen.
   QVERIFY(!f.w.mnuOn->isEnabled());
   QVERIFY(f.w.mnuOff->isEnabled());
-  QCOMPARE(f.w.menuItem("mnuCustom")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-  QCOMPARE(f.w.menuItem("mnuRandom")->shortcut(), QKeySequence(Qt::Key_F11));
+  QCOMPARE(f.menuItem("mnuCustom")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  QCOMPARE(f.menuItem("mnuRandom")->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
 void MainWindowTest::menuReadsAsItsUserSeesIt_data() {
@@ -418,9 +418,9 @@ void MainWindowTest::enterClicksTheFocusedButtonOnly() {
     control->setFocus();
     QTest::keyClick(control, Qt::Key(key));
   };
-  enterOn(f.w.Command[19]);  // "+5"
+  enterOn(f.button(19));  // "+5"
   QCOMPARE(f.total(), 5);
-  repeatKey(f.w.Command[19], Qt::Key(key));
+  repeatKey(f.button(19), Qt::Key(key));
 
   QTest::keyClicks(f.w.Text1, QStringLiteral("6"));
   enterOn(f.w.Text1);

@@ -27,7 +27,7 @@ class ModalTest : public QObject {
 
 void ModalTest::rollThemAllWaitsInTheLimitMessageWhileTheColorsCycle() {
   FixtureOn<ModalPlatform> f;
-  f.w.menuItem("mnuWired")->trigger();
+  f.choose("mnuWired");
   f.setTotal(32000);
   f.t.random.script({0.5f});  // the coin: Tails, 32002
 
@@ -64,7 +64,7 @@ void ModalTest::rollThemAllWaitsInTheLimitMessageWhileTheColorsCycle() {
   QCOMPARE(f.w.Label2->caption(), QString::number(dice));
   QCOMPARE(f.t.ends, 0);
 
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
   QCOMPARE(f.w.Timer1->interval(), 0);
   // The window takes its keys again once it is active.
   f.activate();

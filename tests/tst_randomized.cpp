@@ -10,7 +10,6 @@
 // number of timer ticks between commands depends on the machine; the steps
 // record how many there were. KESTRIN3_SEED=<n> runs one seed of choice.
 #include "support.h"
-#include "totaler/adjusters.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,12 +34,6 @@ const QHash<QString, int> kIntervalOfItem = [] {
   for (const auto& speed : kSpeedItems) intervals.insert(QString::fromLatin1(speed.item), speed.interval);
   return intervals;
 }();
-
-int adjusterStep(int button) {
-  for (const auto& adjuster : kAdjusters)
-    if (adjuster.button == button) return adjuster.step;
-  return 0;
-}
 
 class Run {
  public:
@@ -116,14 +109,14 @@ class Run {
   QString clickButton() {
     int n = 1 + below(37);
     if (n >= 12) ++n;  // never Exit
-    const QString caption = f_.w.Command[n]->text();
+    const QString caption = f_.button(n)->text();
     steps_ << QStringLiteral("click Command%1 %2").arg(n).arg(caption);
     const int total = f_.w.RunningTotal;
     const int prompts = int(f_.t.messages.prompts.size());
     const bool on = f_.w.Check1->value() == 1;
     f_.click(n);
 
-    if (const int step = adjusterStep(n)) {
+    if (const int step = caption.toInt()) {  // an adjuster
       const int expected = total + step;
       if (expected > 32000) {
         if (f_.t.messages.prompts.size() != prompts + 1) return "no limit message for " + QString::number(expected);
@@ -162,8 +155,7 @@ class Run {
     }
 
     if (kColorOfItem.contains(name)) {
-      for (auto* target : colorTargets(f_.w))
-        if (target->backColor() != kColorOfItem[name]) return name + " did not paint every target";
+      if (targetColorsOf(f_.w).count(kColorOfItem[name]) != 6) return name + " did not paint every target";
     }
     if (name == QLatin1String("mnuRandColor")) {
       const tk::Color expected = kRandomPick[int(std::floor(firstDraw * 8.0f))];
@@ -254,8 +246,7 @@ class Run {
     const tk::Color color = w.client->backColor();
     if (std::find(std::begin(kRandomPick), std::end(kRandomPick), color) == std::end(kRandomPick))
       return QStringLiteral("color 0x%1 is none of the eight").arg(color, 6, 16, QLatin1Char('0'));
-    for (auto* target : colorTargets(f_.w))
-      if (target->backColor() != color) return QStringLiteral("the six color targets differ");
+    if (targetColorsOf(w).count(color) != 6) return QStringLiteral("the six color targets differ");
 
     static const int sides[] = {2, 4, 6, 8, 10, 12, 20, 100};
     for (int i = 1; i < 8; ++i) {
@@ -314,7 +305,7 @@ void RandomizedTest::invariantsHoldThroughARandomRun() {
       QFAIL(qPrintable(run.report(i, problem)));
     }
   }
-  f.w.menuItem("mnuStop")->trigger();
+  f.choose("mnuStop");
   QCOMPARE(f.w.Timer1->interval(), 0);
   QCOMPARE(f.t.ends, 0);
   // The run went where it was meant to go: past the limit and into an

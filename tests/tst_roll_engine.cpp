@@ -44,7 +44,7 @@ void run(Fixture& f, Way way, int button, int key, const char* item) {
   switch (way) {
     case Way::Button: f.click(button); break;
     case Way::Key: f.press(key); break;
-    case Way::Menu: f.w.menuItem(item)->trigger(); break;
+    case Way::Menu: f.choose(item); break;
   }
 }
 
@@ -398,7 +398,7 @@ void RollEngineTest::eachRollMenuItemDoesWhatItsButtonDoes() {
   {
     Fixture f;
     prepare(f);
-    f.w.menuItem(item.toLatin1().constData())->trigger();
+    f.choose(item);
     byMenu = snapshot(f);
   }
   QVERIFY(byButton != before);
@@ -407,7 +407,7 @@ void RollEngineTest::eachRollMenuItemDoesWhatItsButtonDoes() {
 
 void RollEngineTest::rollsStillAddWhileTheTotalerIsOff() {
   Fixture f;
-  f.w.menuItem("mnuOff")->trigger();
+  f.choose("mnuOff");
   QVERIFY(f.w.Label2->isHidden());
 
   f.t.random.script({0.5f});

@@ -126,7 +126,7 @@ void ScreenTest::buttonsShowTheirCaptions() {
   Fixture f;
   f.w.Text1->setFocus();  // no button wears the focus
   for (int n = 1; n <= 38; ++n) {
-    const QPushButton* button = f.w.Command[n];
+    const QPushButton* button = f.button(n);
     QPushButton plain(wrapped.value(n, button->text()));
     plain.setFont(button->font());
     plain.setFixedSize(button->size());
@@ -182,7 +182,7 @@ void ScreenTest::clicksReachEveryControlThroughTheLines() {
     if (control->focusPolicy() == Qt::NoFocus) continue;
     f.clickOnScreen(control);
     // The custom die sends the focus on to its empty sides box.
-    QCOMPARE(QApplication::focusWidget(), control == f.w.Command[13] ? f.w.Text1 : control);
+    QCOMPARE(QApplication::focusWidget(), control == f.button(13) ? f.w.Text1 : control);
   }
   QCOMPARE(f.t.ends, 1);
 }
@@ -191,12 +191,12 @@ void ScreenTest::colorThatCameAndWentBetweenFramesDoesNotStay() {
   // What the fastest color speed does all the time: something else repaints
   // the window while a color is held, and by the next frame the old one is back.
   Fixture f;
-  f.w.menuItem("mnuRed")->trigger();
+  f.choose("mnuRed");
   QTRY_COMPARE(backgroundOnScreen(f.w.client), QColor(Qt::red));
   QTest::qWait(50);  // no frame is waiting any more
-  f.w.menuItem("mnuBlue")->trigger();
+  f.choose("mnuBlue");
   f.w.repaint();
-  f.w.menuItem("mnuRed")->trigger();
+  f.choose("mnuRed");
   QTRY_COMPARE(backgroundOnScreen(f.w.client), QColor(Qt::red));
   QTRY_COMPARE(backgroundOnScreen(f.w.Label6), QColor(Qt::red));
 }

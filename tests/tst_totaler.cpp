@@ -43,9 +43,9 @@ void switchBy(Fixture& f, const QString& way) {
   if (way == QLatin1String("check box"))
     clickEnabled(f);
   else if (way == QLatin1String("Off menu"))
-    f.w.menuItem("mnuOff")->trigger();
+    f.choose("mnuOff");
   else if (way == QLatin1String("On menu"))
-    f.w.menuItem("mnuOn")->trigger();
+    f.choose("mnuOn");
   else if (way == QLatin1String("Ctrl+F"))
     f.press(Qt::Key_F, Qt::ControlModifier);
   else if (way == QLatin1String("Ctrl+N"))
@@ -141,7 +141,7 @@ void TotalerTest::adjusterMovesTheTotalByItsStep() {
   QFETCH(QString, caption);
   QFETCH(int, step);
   Fixture f;
-  QCOMPARE(f.w.Command[button]->text(), caption);
+  QCOMPARE(f.button(button)->text(), caption);
 
   f.setTotal(100);
   f.w.Label1[4]->setCaption(QStringLiteral("7"));
@@ -249,7 +249,7 @@ void TotalerTest::clearTotaler() {
   if (way == QLatin1String("button"))
     f.click(14);
   else if (way == QLatin1String("menu"))
-    f.w.menuItem("mnuClrTtl")->trigger();
+    f.choose("mnuClrTtl");
   else
     f.press(Qt::Key_T, Qt::ControlModifier);
 
@@ -327,7 +327,7 @@ void TotalerTest::limitWhileOff() {
 
 void TotalerTest::clearAndAdjustWhileOffKeepTheDisplayHidden() {
   Fixture f;
-  f.w.menuItem("mnuOff")->trigger();
+  f.choose("mnuOff");
   f.click(23);  // "+9"
   f.click(31);  // "-8"
   QCOMPARE(f.total(), 1);
@@ -338,7 +338,7 @@ void TotalerTest::clearAndAdjustWhileOffKeepTheDisplayHidden() {
   QCOMPARE(f.display(), QString());
   verifySwitchedOff(f);
   f.click(14);
-  f.w.menuItem("mnuClrTtl")->trigger();
+  f.choose("mnuClrTtl");
   verifySwitchedOff(f);
   QVERIFY(f.t.messages.prompts.isEmpty());
 }
