@@ -22,4 +22,6 @@ std::optional<double> strictDigits(const QString& text) {
   return text.toDouble();
 }
 
-std::int16_t toInt16(double whole) { return static_cast<std::int16_t>(std::clamp<double>(whole, INT16_MIN, INT16_MAX)); }
+std::int16_t toInt16(double whole) {
+  return static_cast<std::int16_t>(std::clamp<double>(whole, INT16_MIN, INT16_MAX));
+}

@@ -63,8 +63,7 @@ double cpuSeconds() {
 }
 
 void row(const char* what, double program, double floor, const char* unit, const char* target) {
-  std::printf("%-28s %10.2f %10.2f %-4s %6.2fx   target %s\n", what, program, floor, unit,
-              program / floor, target);
+  std::printf("%-28s %10.2f %10.2f %-4s %6.2fx   target %s\n", what, program, floor, unit, program / floor, target);
 }
 
 void startUps(const QString& dir, int runs) {
@@ -108,7 +107,8 @@ int main(int argc, char** argv) {
     QElapsedTimer queued;
     queued.start();
     QMetaObject::invokeMethod(
-        &window, [&, queued] {
+        &window,
+        [&, queued] {
           tk::named<tk::Button>(&window, "Command3")->click();
           waits.push_back(double(queued.nsecsElapsed()) / 1e6);
         },
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
   std::printf("%-28s %10.0f %10s %-4s %7s   target >= 950\n", "WiReD ticks a second", ticks / seconds, "", "", "");
   std::printf("%-28s %10.3f %10s %-4s %7s   target <= 0.15\n", "WiReD CPU, cores", cpu / seconds, "", "", "");
   if (!waits.empty()) {
-    std::printf("%-28s %10.2f %10s %-4s %7s   (worst %.2f ms, %zu clicks)\n", "WiReD click wait, median",
-                median(waits), "", "ms", "", *std::max_element(waits.begin(), waits.end()), waits.size());
+    std::printf("%-28s %10.2f %10s %-4s %7s   (worst %.2f ms, %zu clicks)\n", "WiReD click wait, median", median(waits),
+                "", "ms", "", *std::max_element(waits.begin(), waits.end()), waits.size());
   }
   return 0;
 }

@@ -20,7 +20,9 @@ constexpr ColorCommand kColors[] = {
 
 // "Random" gives each color an eighth of the draw's range, in an order of its
 // own, not the menu's.
-constexpr tk::Color kRandomOrder[] = {tk::kRed, tk::kYellow, tk::kGreen, tk::kGrey, tk::kPurple, tk::kBlue, tk::kOrange, tk::kWhite,};
+constexpr tk::Color kRandomOrder[] = {
+    tk::kRed, tk::kYellow, tk::kGreen, tk::kGrey, tk::kPurple, tk::kBlue, tk::kOrange, tk::kWhite,
+};
 
 struct Speed {
   const char* item;

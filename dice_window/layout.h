@@ -39,7 +39,7 @@ extern const std::array<Line, 44> kLines;
 
 struct MenuItem {
   const char* name;
-  const char* caption;  // "-" makes a separator
+  const char* caption;   // "-" makes a separator
   const char* shortcut;  // in QKeySequence's portable form
   bool enabled;
 };

@@ -77,8 +77,8 @@ struct ColorItem {
   int key;
 };
 inline constexpr ColorItem kColorItems[] = {
-    {"mnuWhite", "White", kWhite, Qt::Key_F1},   {"mnuRed", "Red", kRed, Qt::Key_F2},
-    {"mnuGreen", "Green", kGreen, Qt::Key_F3},   {"mnuBlue", "Blue", kBlue, Qt::Key_F4},
+    {"mnuWhite", "White", kWhite, Qt::Key_F1},    {"mnuRed", "Red", kRed, Qt::Key_F2},
+    {"mnuGreen", "Green", kGreen, Qt::Key_F3},    {"mnuBlue", "Blue", kBlue, Qt::Key_F4},
     {"mnuYellow", "Yellow", kYellow, Qt::Key_F5}, {"mnuOrange", "Orange", kOrange, Qt::Key_F6},
     {"mnuPurple", "Purple", kPurple, Qt::Key_F7}, {"mnuGrey", "Grey", kGrey, Qt::Key_F8},
 };
@@ -95,8 +95,12 @@ struct SpeedItem {
   int interval;
 };
 inline constexpr SpeedItem kSpeedItems[] = {
-    {"mnuStop", "Stop", 0},           {"mnuWired", "WiReD", 1},    {"mnuTaz", "Tazmanian Devil", 10},
-    {"mnuSugar", "Too Much Sugar", 100}, {"mnuZZZ", "Drowsy", 1000}, {"mnudead", "Eventual", 10000},
+    {"mnuStop", "Stop", 0},
+    {"mnuWired", "WiReD", 1},
+    {"mnuTaz", "Tazmanian Devil", 10},
+    {"mnuSugar", "Too Much Sugar", 100},
+    {"mnuZZZ", "Drowsy", 1000},
+    {"mnudead", "Eventual", 10000},
 };
 
 // The colors held by the six things a color command paints.
@@ -106,8 +110,7 @@ inline QList<tk::Color> targetColorsOf(const frmKestrin3& w) {
 }
 
 inline const QString kLimitMessage = QStringLiteral("Totaler is limited to 32000, i will reset it now");
-inline const QString kSidesMessage =
-    QStringLiteral("You must enter a value for the number of sides for this die");
+inline const QString kSidesMessage = QStringLiteral("You must enter a value for the number of sides for this die");
 
 // A platform made of the given parts, whose end of the process is only
 // counted. Real modal boxes go to `modals`.

@@ -18,9 +18,7 @@ namespace {
 
 using Act = std::function<void(frmKestrin3About&)>;
 
-void clickOk(frmKestrin3About& about) {
-  QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, QPoint(404, 176));
-}
+void clickOk(frmKestrin3About& about) { QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, QPoint(404, 176)); }
 
 // The next modal box must be the About box: the test looks at it and closes it.
 void expectAbout(Fixture& f, Act whileOpen, Act close = clickOk) {
@@ -81,8 +79,8 @@ void AboutTest::opensModallyWithItsDesignLook() {
     QCOMPARE(about.size(), QSize(446, 198));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.mapToGlobal(QPoint(0, 0)), QPoint(88, 101));
-    QVERIFY(!(about.windowFlags() &
-              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(
+        !(about.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
 
     // Left of the credits only the picture shows, unscaled from the corner.
     const QImage picture = QImage(QStringLiteral(":/images/about.png")).convertToFormat(QImage::Format_RGB32);

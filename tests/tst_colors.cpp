@@ -136,8 +136,7 @@ void ColorsTest::randomPicksByItsOwnTable_data() {
   QTest::addColumn<float>("draw");
   QTest::addColumn<tk::Color>("value");
   // The lower edge of each eighth, and the top of the first and last.
-  for (int n = 0; n < 8; ++n)
-    QTest::addRow("%g %s", n / 8.0, nameOf(kRandomPick[n])) << n / 8.0f << kRandomPick[n];
+  for (int n = 0; n < 8; ++n) QTest::addRow("%g %s", n / 8.0, nameOf(kRandomPick[n])) << n / 8.0f << kRandomPick[n];
   QTest::newRow("just below 0.125") << 0.124999f << kRandomPick[0];
   QTest::newRow("just below 1") << std::nextafter(1.0f, 0.0f) << kRandomPick[7];
 }
@@ -184,8 +183,14 @@ void ColorsTest::colorCommandsTouchNothingElse() {
   int changes = 0, clicks = 0;
   const auto change = f.w.Label2->onChange;
   const auto click = f.w.Check1->onClick;
-  f.w.Label2->onChange = [&] { ++changes; if (change) change(); };
-  f.w.Check1->onClick = [&] { ++clicks; if (click) click(); };
+  f.w.Label2->onChange = [&] {
+    ++changes;
+    if (change) change();
+  };
+  f.w.Check1->onClick = [&] {
+    ++clicks;
+    if (click) click();
+  };
 
   for (int key = Qt::Key_F1; key <= Qt::Key_F8; ++key) {
     f.press(key, Qt::ControlModifier);
@@ -205,8 +210,7 @@ void ColorsTest::colorCommandsTouchNothingElse() {
 void ColorsTest::screenShowsTheChosenColor_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<tk::Color>("value");
-  for (const auto& color : kColorItems)
-    QTest::newRow(color.caption) << QString::fromLatin1(color.item) << color.value;
+  for (const auto& color : kColorItems) QTest::newRow(color.caption) << QString::fromLatin1(color.item) << color.value;
 }
 
 void ColorsTest::screenShowsTheChosenColor() {

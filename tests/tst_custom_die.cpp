@@ -96,10 +96,8 @@ void CustomDieTest::sidesBoxTakesDigitsOnly_data() {
   QTest::newRow("above 127") << QStringLiteral("4\u00e92") << none << "42";
   QTest::newRow("letters do not take the room of digits") << "ab123" << none << "123";
   QTest::newRow("Backspace does not erase") << "12" << QList<int>{Qt::Key_Backspace} << "12";
-  QTest::newRow("Ctrl+V does not paste")
-      << "12" << QList<int>{(Qt::ControlModifier | Qt::Key_V).toCombined()} << "12";
-  QTest::newRow("Delete erases after the cursor")
-      << "12" << QList<int>{Qt::Key_Left, Qt::Key_Delete} << "1";
+  QTest::newRow("Ctrl+V does not paste") << "12" << QList<int>{(Qt::ControlModifier | Qt::Key_V).toCombined()} << "12";
+  QTest::newRow("Delete erases after the cursor") << "12" << QList<int>{Qt::Key_Left, Qt::Key_Delete} << "1";
   QTest::newRow("Home and Delete") << "123" << QList<int>{Qt::Key_Home, Qt::Key_Delete} << "23";
   QTest::newRow("room made by Delete takes a digit")
       << "123" << QList<int>{Qt::Key_Home, Qt::Key_Delete, Qt::Key_9} << "923";
@@ -283,12 +281,16 @@ void CustomDieTest::limitMessageShowsTheTrueSum_data() {
   QTest::addColumn<float>("draw");
   QTest::addColumn<QString>("result");
   QTest::addColumn<QString>("shownWhileOpen");
-  QTest::newRow("one over the limit") << 31990 << "20" << 0.5f << "11" << "32001";
+  QTest::newRow("one over the limit") << 31990 << "20" << 0.5f << "11"
+                                      << "32001";
   // A sum past the 16-bit range must still read as a total above the limit,
   // never as a negative number or a clipped one.
-  QTest::newRow("top of the 16-bit range") << 31768 << "999" << kLargestDraw << "999" << "32767";
-  QTest::newRow("just past the 16-bit range") << 31769 << "999" << kLargestDraw << "999" << "32768";
-  QTest::newRow("from 32000, the largest die") << 32000 << "999" << kLargestDraw << "999" << "32999";
+  QTest::newRow("top of the 16-bit range") << 31768 << "999" << kLargestDraw << "999"
+                                           << "32767";
+  QTest::newRow("just past the 16-bit range") << 31769 << "999" << kLargestDraw << "999"
+                                              << "32768";
+  QTest::newRow("from 32000, the largest die") << 32000 << "999" << kLargestDraw << "999"
+                                               << "32999";
 }
 
 void CustomDieTest::limitMessageShowsTheTrueSum() {

@@ -48,7 +48,7 @@ struct Die {
   int sides;
 };
 
-constexpr Die kDice[] = {{"coin", 1, 2},  {"d4", 2, 4},   {"d6", 3, 6},  {"d8", 4, 8},
+constexpr Die kDice[] = {{"coin", 1, 2}, {"d4", 2, 4},   {"d6", 3, 6},   {"d8", 4, 8},
                          {"d10", 5, 10}, {"d12", 6, 12}, {"d20", 7, 20}, {"d100", 8, 100}};
 
 // The face shown in a cell, 1 to sides, or 0 for anything else.
@@ -113,8 +113,8 @@ struct Verdict {
 };
 
 Verdict judge(const Sample& sample, const Die& die, int rolls) {
-  return {chiSquare(sample, rolls), chiSquareCritical(die.sides - 1, kFalseAlarm),
-          double(sample.repeats), repeatsCritical(die.sides, rolls)};
+  return {chiSquare(sample, rolls), chiSquareCritical(die.sides - 1, kFalseAlarm), double(sample.repeats),
+          repeatsCritical(die.sides, rolls)};
 }
 
 // The fault the mixing re-seed prevents: a re-seed that throws the state

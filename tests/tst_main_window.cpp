@@ -84,8 +84,7 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
     auto* widget = f.w.client->findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), tk::twipsRect(row.left, row.top, row.width, row.height));
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-      QCOMPARE(button->text(), QString(row.caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) QCOMPARE(button->text(), QString(row.caption));
     if (auto* label = qobject_cast<tk::Label*>(widget)) {
       QCOMPARE(label->caption(), QString(row.caption));
       QCOMPARE(std::optional(label->backColor()), row.back);
@@ -189,8 +188,7 @@ void MainWindowTest::everyOneLineCaptionFits() {
   desktop.useFont(QFont(family, 14, bold ? QFont::Bold : QFont::Normal));
   Fixture f;
   for (auto* label : f.w.client->findChildren<tk::Label*>()) {
-    QVERIFY2(label->fontMetrics().horizontalAdvance(label->caption()) <= label->width(),
-             qPrintable(label->caption()));
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->caption()) <= label->width(), qPrintable(label->caption()));
   }
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 13}) {
     auto* button = f.button(n);
@@ -272,8 +270,7 @@ void MainWindowTest::menuReadsAsItsUserSeesIt_data() {
   // The totaler is switched on while the window loads: "On" is disabled.
   QTest::newRow("Totaler controlls")
       << 3 << "&Totaler controlls: O&n [Ctrl+N] (disabled) | O&ff [Ctrl+F] | - | &Clear totaler [Ctrl+T]";
-  QTest::newRow("Psycho") << 4
-                          << "&Psycho: Stop | - | WiReD | Tazmanian Devil | Too Much Sugar | Drowsy | Eventual";
+  QTest::newRow("Psycho") << 4 << "&Psycho: Stop | - | WiReD | Tazmanian Devil | Too Much Sugar | Drowsy | Eventual";
 }
 
 void MainWindowTest::menuReadsAsItsUserSeesIt() {
@@ -291,8 +288,7 @@ void MainWindowTest::menuReadsAsItsUserSeesIt() {
       continue;
     }
     QString text = item->text();
-    for (const QKeySequence& key : item->shortcuts())
-      text += " [" + key.toString(QKeySequence::PortableText) + "]";
+    for (const QKeySequence& key : item->shortcuts()) text += " [" + key.toString(QKeySequence::PortableText) + "]";
     if (!item->isEnabled()) text += QStringLiteral(" (disabled)");
     if (!item->isVisible()) text += QStringLiteral(" (hidden)");
     if (item->isCheckable()) text += QStringLiteral(" (check mark)");

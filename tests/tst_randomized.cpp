@@ -41,8 +41,7 @@ class Run {
     for (QAction* menu : f.w.menuBar()->actions()) {
       for (QAction* item : menu->menu()->actions()) {
         if (item->isSeparator()) continue;
-        if (item->objectName() == QLatin1String("mnuExit") || item->objectName() == QLatin1String("mnuAbout"))
-          continue;
+        if (item->objectName() == QLatin1String("mnuExit") || item->objectName() == QLatin1String("mnuAbout")) continue;
         items_ << item;
       }
     }
@@ -123,7 +122,10 @@ class Run {
         if (f_.w.RunningTotal != 0 || !f_.display().isEmpty()) return QStringLiteral("the limit did not clear");
       } else if (f_.w.RunningTotal != expected || f_.display() != QString::number(expected)) {
         return QStringLiteral("adjuster %1 from %2 gave %3 / \"%4\"")
-            .arg(step).arg(total).arg(f_.w.RunningTotal).arg(f_.display());
+            .arg(step)
+            .arg(total)
+            .arg(f_.w.RunningTotal)
+            .arg(f_.display());
       }
       if (f_.w.Check1->value() != on) return QStringLiteral("an adjuster switched the totaler");
     }
@@ -160,7 +162,9 @@ class Run {
     if (name == QLatin1String("mnuRandColor")) {
       const tk::Color expected = kRandomPick[int(std::floor(firstDraw * 8.0f))];
       if (f_.w.client->backColor() != expected)
-        return QStringLiteral("Random with draw %1 gave 0x%2").arg(firstDraw).arg(f_.w.client->backColor(), 6, 16, QLatin1Char('0'));
+        return QStringLiteral("Random with draw %1 gave 0x%2")
+            .arg(firstDraw)
+            .arg(f_.w.client->backColor(), 6, 16, QLatin1Char('0'));
     }
     if (kIntervalOfItem.contains(name) && f_.w.Timer1->interval() != kIntervalOfItem[name])
       return QStringLiteral("%1 left the interval at %2").arg(name).arg(f_.w.Timer1->interval());
@@ -214,7 +218,7 @@ class Run {
   }
 
   void putJunkIntoSidesBox() {
-    static const QStringList junk = {"",    "abc", "-5",  "12.5", " 7", "1e2", "0",
+    static const QStringList junk = {"",    "abc",  "-5", "12.5", " 7", "1e2", "0",
                                      "999", "9999", "+3", "٣",    "x9", "00",  "7 "};
     const QString text = junk[below(int(junk.size()))];
     steps_ << QStringLiteral("sides box text set to \"%1\"").arg(text);
@@ -240,8 +244,10 @@ class Run {
     if (w.mnuOn->isEnabled() == w.mnuOff->isEnabled())
       return QStringLiteral("mnuOn enabled %1, mnuOff enabled %2").arg(w.mnuOn->isEnabled()).arg(w.mnuOff->isEnabled());
     const bool on = w.Check1->value() == 1;
-    if (on == w.Label2->isHidden()) return QStringLiteral("Enabled %1 but display hidden %2").arg(on).arg(w.Label2->isHidden());
-    if (on != w.mnuOff->isEnabled()) return QStringLiteral("Enabled %1 but Off enabled %2").arg(on).arg(w.mnuOff->isEnabled());
+    if (on == w.Label2->isHidden())
+      return QStringLiteral("Enabled %1 but display hidden %2").arg(on).arg(w.Label2->isHidden());
+    if (on != w.mnuOff->isEnabled())
+      return QStringLiteral("Enabled %1 but Off enabled %2").arg(on).arg(w.mnuOff->isEnabled());
 
     const tk::Color color = w.client->backColor();
     if (std::find(std::begin(kRandomPick), std::end(kRandomPick), color) == std::end(kRandomPick))

@@ -17,10 +17,8 @@ namespace {
 // shows what differed.
 QStringList snapshot(const Fixture& f) {
   QStringList state = f.cells();
-  state << QStringLiteral("custom=") + f.w.Label5->caption()
-        << QStringLiteral("sides=") + f.w.Text1->text()
-        << QStringLiteral("total=%1").arg(f.total())
-        << QStringLiteral("display=") + f.display()
+  state << QStringLiteral("custom=") + f.w.Label5->caption() << QStringLiteral("sides=") + f.w.Text1->text()
+        << QStringLiteral("total=%1").arg(f.total()) << QStringLiteral("display=") + f.display()
         << QStringLiteral("random=") + f.t.random.log.join(u',')
         << QStringLiteral("messages=%1").arg(f.t.messages.prompts.size());
   return state;
@@ -97,7 +95,11 @@ void RollEngineTest::d6BlanksEverythingThenFillsItsCell() {
 
   QStringList expected(8, QString());
   expected[2] = QStringLiteral("4");
-  expected << "custom=" << "sides=" << "total=104" << "display=104" << "random=reseed,draw"
+  expected << "custom="
+           << "sides="
+           << "total=104"
+           << "display=104"
+           << "random=reseed,draw"
            << "messages=0";
   QCOMPARE(snapshot(f), expected);
 }
@@ -135,14 +137,22 @@ void RollEngineTest::drawEdgesGiveOneAndN_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("lowest");   // for a draw of 0
   QTest::addColumn<QString>("highest");  // for the largest draw below 1
-  QTest::newRow("coin") << 1 << "Heads" << "Tails";
-  QTest::newRow("d4") << 2 << "1" << "4";
-  QTest::newRow("d6") << 3 << "1" << "6";
-  QTest::newRow("d8") << 4 << "1" << "8";
-  QTest::newRow("d10") << 5 << "1" << "10";
-  QTest::newRow("d12") << 6 << "1" << "12";
-  QTest::newRow("d20") << 7 << "1" << "20";
-  QTest::newRow("d100") << 8 << "1" << "100";
+  QTest::newRow("coin") << 1 << "Heads"
+                        << "Tails";
+  QTest::newRow("d4") << 2 << "1"
+                      << "4";
+  QTest::newRow("d6") << 3 << "1"
+                      << "6";
+  QTest::newRow("d8") << 4 << "1"
+                      << "8";
+  QTest::newRow("d10") << 5 << "1"
+                       << "10";
+  QTest::newRow("d12") << 6 << "1"
+                       << "12";
+  QTest::newRow("d20") << 7 << "1"
+                       << "20";
+  QTest::newRow("d100") << 8 << "1"
+                        << "100";
 }
 
 void RollEngineTest::drawEdgesGiveOneAndN() {
@@ -233,8 +243,7 @@ void RollEngineTest::rollThemAll_data() {
   QTest::newRow("from 0, menu") << Way::Menu << 0 << QStringList() << "77";
   // The coin passes the limit before any cell is written; the seven dice
   // then count from the cleared total.
-  QTest::newRow("from 32000, the coin passes the limit")
-      << Way::Button << 32000 << QStringList(8, QString()) << "75";
+  QTest::newRow("from 32000, the coin passes the limit") << Way::Button << 32000 << QStringList(8, QString()) << "75";
   // The last die passes it: every cell is already written, and nothing
   // comes after the reset.
   QTest::newRow("from 31925, the d100 passes the limit") << Way::Button << 31925 << filled << "";
@@ -257,8 +266,7 @@ void RollEngineTest::rollThemAll() {
   QCOMPARE(f.cells(), QStringList({"Tails", "1", "6", "3", "2", "7", "18", "38"}));
   QCOMPARE(f.w.Label5->caption(), QString());
   QCOMPARE(f.w.Text1->text(), QString());
-  QCOMPARE(f.t.random.log, QStringList({"reseed", "draw", "draw", "draw", "draw", "draw", "draw",
-                                        "draw", "draw"}));
+  QCOMPARE(f.t.random.log, QStringList({"reseed", "draw", "draw", "draw", "draw", "draw", "draw", "draw", "draw"}));
   if (cellsWhileOpen.isEmpty()) {
     QVERIFY(seenWhileOpen.isEmpty());
   } else {
@@ -274,11 +282,9 @@ void RollEngineTest::randomChoiceDrawsTheKindBeforeTheReseed_data() {
   QTest::addColumn<QStringList>("cells");  // the dice draw 0.5 each
   QTest::addColumn<int>("added");
   const QString n;
-  QTest::newRow("kind 1, button") << Way::Button << 0.0f
-                                  << QStringList({"Tails", n, n, n, n, n, n, n}) << 2;
+  QTest::newRow("kind 1, button") << Way::Button << 0.0f << QStringList({"Tails", n, n, n, n, n, n, n}) << 2;
   QTest::newRow("kind 3, F11") << Way::Key << 0.25f << QStringList({n, n, "4", n, n, n, n, n}) << 4;
-  QTest::newRow("kind 8, menu") << Way::Menu << 0.85f
-                                << QStringList({n, n, n, n, n, n, n, "51"}) << 51;
+  QTest::newRow("kind 8, menu") << Way::Menu << 0.85f << QStringList({n, n, n, n, n, n, n, "51"}) << 51;
   QTest::newRow("kind 9, F11") << Way::Key << kLargestDraw
                                << QStringList({"Tails", "3", "4", "5", "6", "7", "11", "51"})
                                << 2 + 3 + 4 + 5 + 6 + 7 + 11 + 51;
@@ -323,7 +329,12 @@ void RollEngineTest::clearCellsBlanksButKeepsTheTotal() {
   run(f, way, 11, Qt::Key_F12, "mnuClear");
 
   QStringList expected(8, QString());
-  expected << "custom=" << "sides=" << "total=57" << "display=57" << "random=" << "messages=0";
+  expected << "custom="
+           << "sides="
+           << "total=57"
+           << "display=57"
+           << "random="
+           << "messages=0";
   QCOMPARE(snapshot(f), expected);
 }
 
@@ -353,8 +364,8 @@ void RollEngineTest::rollDiceWithAnyKindNumber() {
 
   const bool rolled = cells != QStringList(8, QString());
   QStringList expected = cells;
-  expected << "custom=" << "sides=" << (rolled ? "total=61" : "total=57")
-           << (rolled ? "display=61" : "display=57")
+  expected << "custom="
+           << "sides=" << (rolled ? "total=61" : "total=57") << (rolled ? "display=61" : "display=57")
            << (rolled ? "random=reseed,draw" : "random=reseed") << "messages=0";
   QCOMPARE(snapshot(f), expected);
 }

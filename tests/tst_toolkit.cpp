@@ -39,13 +39,20 @@ void ToolkitTest::labelChangeRunsOnlyOnAChangedCaption_data() {
   QTest::addColumn<QString>("written");
   QTest::addColumn<bool>("hidden");
   QTest::addColumn<bool>("runs");
-  QTest::newRow("blank to text") << "" << "32001" << false << true;
-  QTest::newRow("text to other text") << "5" << "6" << false << true;
-  QTest::newRow("text to blank") << "5" << "" << false << true;
-  QTest::newRow("same text again") << "5" << "5" << false << false;
-  QTest::newRow("blank again") << "" << "" << false << false;
-  QTest::newRow("hidden, text changes") << "5" << "32001" << true << true;
-  QTest::newRow("hidden, same text") << "5" << "5" << true << false;
+  QTest::newRow("blank to text") << ""
+                                 << "32001" << false << true;
+  QTest::newRow("text to other text") << "5"
+                                      << "6" << false << true;
+  QTest::newRow("text to blank") << "5"
+                                 << "" << false << true;
+  QTest::newRow("same text again") << "5"
+                                   << "5" << false << false;
+  QTest::newRow("blank again") << ""
+                               << "" << false << false;
+  QTest::newRow("hidden, text changes") << "5"
+                                        << "32001" << true << true;
+  QTest::newRow("hidden, same text") << "5"
+                                     << "5" << true << false;
 }
 
 void ToolkitTest::labelChangeRunsOnlyOnAChangedCaption() {
