@@ -60,9 +60,8 @@ void frmKestrin3::buildMenus() {
     QMenu* menu = menuBar()->addMenu(menuRow.caption);
     menu->setObjectName(menuRow.name);
     for (const auto& item : menuRow.items) {
-      QAction* action = menu->addAction(item.caption);
+      QAction* action = QString(item.caption) == u"-" ? menu->addSeparator() : menu->addAction(item.caption);
       action->setObjectName(item.name);
-      action->setSeparator(action->text() == u"-");
       action->setShortcut(QKeySequence(item.shortcut));
       action->setEnabled(item.enabled);
     }

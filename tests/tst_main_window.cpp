@@ -284,7 +284,7 @@ void MainWindowTest::menuReadsAsItsUserSeesIt() {
   QStringList items;
   for (QAction* item : title->menu()->actions()) {
     if (item->isSeparator()) {
-      items << QStringLiteral("-");
+      items << "-" + item->text();  // a separator's text would show beside its line
       continue;
     }
     QString text = item->text();
