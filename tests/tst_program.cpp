@@ -51,13 +51,16 @@ class ProgramTest : public QObject {
   std::optional<Child> program_;
 };
 
-void ProgramTest::initTestCase() { QVERIFY2(desktop_.start(), "Xvfb did not start: is it installed?"); }
+void ProgramTest::initTestCase() {
+  QVERIFY2(desktop_.start(), "Xvfb did not start: is it installed?");
+  startProgram();  // without a window, fail once here instead of waiting in every test
+}
 
 void ProgramTest::startProgram() {
   program_.reset();
   QTRY_VERIFY(colorAt(kMargin) == Qt::black);  // the last window has gone
   desktop_.launch(program_.emplace(), QStringLiteral(KESTRIN3_PROGRAM));
-  QTRY_VERIFY_WITH_TIMEOUT(!desktop_.window(kTitle).isEmpty(), kPatienceMs);
+  QVERIFY2(QTest::qWaitFor([this] { return !desktop_.window(kTitle).isEmpty(); }, kPatienceMs), "no window appeared");
   QTRY_COMPARE_WITH_TIMEOUT(colorAt(kMargin), kGrey, kPatienceMs);
   desktop_.focus(kTitle);
 }

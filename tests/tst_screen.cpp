@@ -56,7 +56,6 @@ QString firstFlawInTheLines(const QWidget* client, const QColor& background) {
 // The label as it should look with this text, painted by a plain QLabel.
 QImage pictureOf(const tk::Label* label, const QString& text) {
   QLabel plain(text);
-  plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   plain.setFont(label->font());
   QPalette colors;
   colors.setColor(QPalette::WindowText, Qt::black);
@@ -83,6 +82,7 @@ class ScreenTest : public QObject {
   void darkThemeReachesOnlyWhatHasNoColorOfItsOwn();
   void linesAreWholeInEveryColor_data() { addThemeRows(); }
   void linesAreWholeInEveryColor();
+  void captionsKeepClearOfTheLines();
   void clicksReachEveryControlThroughTheLines();
   void colorThatCameAndWentBetweenFramesDoesNotStay();
 };
@@ -169,6 +169,19 @@ void ScreenTest::linesAreWholeInEveryColor() {
   for (const auto& color : kColorItems) {
     f.press(color.key, Qt::ControlModifier);
     QTRY_COMPARE(firstFlawInTheLines(f.w.client, tk::toQColor(color.value)), QString());
+  }
+}
+
+void ScreenTest::captionsKeepClearOfTheLines() {
+  Desktop desktop;
+  desktop.useFont(QFont(QStringLiteral("DejaVu Sans")));  // leaves no room above its letters
+  Fixture f;
+  for (const auto* heading : {f.w.Label3, f.w.Label4, f.w.Label6, f.w.Label7}) {
+    QTRY_VERIFY(inkIn(inside(onScreen(heading))) > 0);
+    const QImage shown = inside(onScreen(heading));
+    for (int row : {0, shown.height() - 1}) {
+      QVERIFY2(inkIn(shown.copy(0, row, shown.width(), 1)) == 0, qPrintable(heading->caption()));
+    }
   }
 }
 

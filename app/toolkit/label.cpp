@@ -4,7 +4,6 @@ namespace tk {
 
 Label::Label(const QString& caption, Color backColor, QWidget* parent) : BackColored(backColor, parent) {
   setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setText(caption);
   useBlackInk(*this);
 }

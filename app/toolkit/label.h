@@ -1,7 +1,7 @@
 #pragma once
 // A label whose change handler runs inside the write that changes its
 // caption, with the new text in place, whether the label is shown or hidden.
-// Its text is plain, black and at the top left.
+// Its text is plain and black.
 #include "app/toolkit/back_colored.h"
 
 #include <QLabel>
